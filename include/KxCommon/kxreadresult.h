@@ -1,0 +1,278 @@
+#ifndef KXCOMMON_KXREADRESULT_H
+#define KXCOMMON_KXREADRESULT_H
+
+#include <KxCommon/kxcommonlib_export.h>
+#include <KxCommon/kxstatusresult.h>
+#include <KxCommon/pciaddress.h>
+
+#include <QtCore/qbytearray.h>
+#include <QtCore/qstring.h>
+#include <QtCore/qvariant.h>
+
+/**
+ * \file kxreadresult.h
+ * \brief KxCommon::KxReadResult and its seven typed read results.
+ */
+
+namespace KxCommon {
+
+/**
+ * \brief What a read operation returns: a status plus the value read, tagged with its kind.
+ *
+ * The value is held in a QVariant and never converted or checked against the tag: after
+ * setVariantValue() it may hold any kind, and valueType() still answers the tag the result was
+ * built with. Moving a result copies it; the source keeps its contents.
+ */
+class KXCOMMONLIB_EXPORT KxReadResult : public KxStatusResult
+{
+public:
+    /**
+     * \brief Which kind of value a read result holds.
+     *
+     * The numbers are shared by every producer and consumer of read results and never change.
+     * The library produces no other numbers, but a result stores whatever number it is built with.
+     */
+    enum ResultType : qint32 {
+        TypeNone = 0, ///< No value: a null QVariant.
+        TypeByteArray = 1, ///< A QByteArray (KxReadResultByteArray).
+        TypePciAddress = 7, ///< A PciAddress (KxReadResultPciAddress).
+        TypeString = 8, ///< A QString (KxReadResultString).
+        TypeUInt8 = 10, ///< An unsigned 8-bit number, held as an \c int (KxReadResult8).
+        TypeUInt16 = 11, ///< An unsigned 16-bit number, held as an \c int (KxReadResult16).
+        TypeUInt32 = 12, ///< An unsigned 32-bit number, held as an <tt>unsigned int</tt> (KxReadResult32).
+        TypeUInt64 = 13 ///< An unsigned 64-bit number, held as an <tt>unsigned long long</tt> (KxReadResult64).
+    };
+
+    /** \brief A result with no value (a null QVariant), TypeNone, and a status in its default state. */
+    KxReadResult();
+    /** \brief A result that holds \a value unconverted, tagged \a type, with a status in its default state. */
+    KxReadResult(const QVariant &value, ResultType type);
+    /** \brief A result with the status, value and value type of \a other. */
+    KxReadResult(const KxReadResult &other);
+    /** \brief Destroys the result; virtual, so a typed result is released through a base pointer. */
+    ~KxReadResult() override;
+    /**
+     * \brief Takes the status, value and value type of \a other.
+     *
+     * The object keeps its own class: a KxReadResult8 assigned a string result through this
+     * operator answers the string's value and TypeString from then on.
+     */
+    KxReadResult &operator=(const KxReadResult &other);
+
+    /** \brief Replaces the value with \a value, unconverted; the value type and the status stay. */
+    virtual void setVariantValue(const QVariant &value);
+    /** \brief The stored value, unconverted. */
+    virtual QVariant variantValue() const;
+    /** \brief The kind of value the result was tagged with when it was built. */
+    virtual ResultType valueType() const;
+
+private:
+    QVariant m_value;
+    ResultType m_valueType;
+};
+
+/**
+ * \brief A read result that holds an unsigned 8-bit number; its value type is TypeUInt8.
+ *
+ * Stored as a non-negative \c int; value() answers the low 8 bits of QVariant::toUInt(), 0 when the stored value is no number.
+ */
+class KXCOMMONLIB_EXPORT KxReadResult8 : public KxReadResult
+{
+public:
+    /** \brief A result with the default value and a status in its default state. */
+    KxReadResult8();
+    /** \brief A result that holds \a value, with a status in its default state. */
+    explicit KxReadResult8(unsigned char value);
+    /** \brief A result with the status, value and value type of \a other. */
+    KxReadResult8(const KxReadResult8 &other);
+    /** \brief The same as the copy constructor: \a other keeps its contents. */
+    KxReadResult8(KxReadResult8 &&other);
+    /** \brief Destroys the result. */
+    ~KxReadResult8() override;
+    /** \brief Takes the status, value and value type of \a other. */
+    KxReadResult8 &operator=(const KxReadResult8 &other);
+    /** \brief The same as the copy assignment: \a other keeps its contents. */
+    KxReadResult8 &operator=(KxReadResult8 &&other);
+
+    /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
+    void setValue(unsigned char value);
+    /** \brief The stored value as unsigned char; see the class description for values of other kinds. */
+    unsigned char value() const;
+};
+
+/**
+ * \brief A read result that holds an unsigned 16-bit number; its value type is TypeUInt16.
+ *
+ * Stored as a non-negative \c int; value() answers the low 16 bits of QVariant::toUInt(), 0 when the stored value is no number.
+ */
+class KXCOMMONLIB_EXPORT KxReadResult16 : public KxReadResult
+{
+public:
+    /** \brief A result with the default value and a status in its default state. */
+    KxReadResult16();
+    /** \brief A result that holds \a value, with a status in its default state. */
+    explicit KxReadResult16(unsigned short value);
+    /** \brief A result with the status, value and value type of \a other. */
+    KxReadResult16(const KxReadResult16 &other);
+    /** \brief The same as the copy constructor: \a other keeps its contents. */
+    KxReadResult16(KxReadResult16 &&other);
+    /** \brief Destroys the result. */
+    ~KxReadResult16() override;
+    /** \brief Takes the status, value and value type of \a other. */
+    KxReadResult16 &operator=(const KxReadResult16 &other);
+    /** \brief The same as the copy assignment: \a other keeps its contents. */
+    KxReadResult16 &operator=(KxReadResult16 &&other);
+
+    /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
+    void setValue(unsigned short value);
+    /** \brief The stored value as unsigned short; see the class description for values of other kinds. */
+    unsigned short value() const;
+};
+
+/**
+ * \brief A read result that holds an unsigned 32-bit number; its value type is TypeUInt32.
+ *
+ * Stored as an <tt>unsigned int</tt>; value() answers QVariant::toUInt(), 0 when the stored value is no number.
+ */
+class KXCOMMONLIB_EXPORT KxReadResult32 : public KxReadResult
+{
+public:
+    /** \brief A result with the default value and a status in its default state. */
+    KxReadResult32();
+    /** \brief A result that holds \a value, with a status in its default state. */
+    explicit KxReadResult32(unsigned int value);
+    /** \brief A result with the status, value and value type of \a other. */
+    KxReadResult32(const KxReadResult32 &other);
+    /** \brief The same as the copy constructor: \a other keeps its contents. */
+    KxReadResult32(KxReadResult32 &&other);
+    /** \brief Destroys the result. */
+    ~KxReadResult32() override;
+    /** \brief Takes the status, value and value type of \a other. */
+    KxReadResult32 &operator=(const KxReadResult32 &other);
+    /** \brief The same as the copy assignment: \a other keeps its contents. */
+    KxReadResult32 &operator=(KxReadResult32 &&other);
+
+    /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
+    void setValue(unsigned int value);
+    /** \brief The stored value as unsigned int; see the class description for values of other kinds. */
+    unsigned int value() const;
+};
+
+/**
+ * \brief A read result that holds an unsigned 64-bit number; its value type is TypeUInt64.
+ *
+ * Stored as an <tt>unsigned long long</tt>; value() answers the 64 bits of QVariant::toLongLong() taken as unsigned, 0 when the stored value is no number.
+ */
+class KXCOMMONLIB_EXPORT KxReadResult64 : public KxReadResult
+{
+public:
+    /** \brief A result with the default value and a status in its default state. */
+    KxReadResult64();
+    /** \brief A result that holds \a value, with a status in its default state. */
+    explicit KxReadResult64(unsigned long long value);
+    /** \brief A result with the status, value and value type of \a other. */
+    KxReadResult64(const KxReadResult64 &other);
+    /** \brief The same as the copy constructor: \a other keeps its contents. */
+    KxReadResult64(KxReadResult64 &&other);
+    /** \brief Destroys the result. */
+    ~KxReadResult64() override;
+    /** \brief Takes the status, value and value type of \a other. */
+    KxReadResult64 &operator=(const KxReadResult64 &other);
+    /** \brief The same as the copy assignment: \a other keeps its contents. */
+    KxReadResult64 &operator=(KxReadResult64 &&other);
+
+    /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
+    void setValue(unsigned long long value);
+    /** \brief The stored value as unsigned long long; see the class description for values of other kinds. */
+    unsigned long long value() const;
+};
+
+/**
+ * \brief A read result that holds raw bytes; its value type is TypeByteArray.
+ *
+ * Stored as a QByteArray; value() answers QVariant::toByteArray(), empty when the stored value has no such conversion.
+ */
+class KXCOMMONLIB_EXPORT KxReadResultByteArray : public KxReadResult
+{
+public:
+    /** \brief A result with the default value and a status in its default state. */
+    KxReadResultByteArray();
+    /** \brief A result that holds \a value, with a status in its default state. */
+    explicit KxReadResultByteArray(const QByteArray &value);
+    /** \brief A result with the status, value and value type of \a other. */
+    KxReadResultByteArray(const KxReadResultByteArray &other);
+    /** \brief The same as the copy constructor: \a other keeps its contents. */
+    KxReadResultByteArray(KxReadResultByteArray &&other);
+    /** \brief Destroys the result. */
+    ~KxReadResultByteArray() override;
+    /** \brief Takes the status, value and value type of \a other. */
+    KxReadResultByteArray &operator=(const KxReadResultByteArray &other);
+    /** \brief The same as the copy assignment: \a other keeps its contents. */
+    KxReadResultByteArray &operator=(KxReadResultByteArray &&other);
+
+    /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
+    void setValue(const QByteArray &value);
+    /** \brief The stored value as QByteArray; see the class description for values of other kinds. */
+    QByteArray value() const;
+};
+
+/**
+ * \brief A read result that holds text; its value type is TypeString.
+ *
+ * Stored as a QString; value() answers QVariant::toString(), empty when the stored value has no such conversion.
+ */
+class KXCOMMONLIB_EXPORT KxReadResultString : public KxReadResult
+{
+public:
+    /** \brief A result with the default value and a status in its default state. */
+    KxReadResultString();
+    /** \brief A result that holds \a value, with a status in its default state. */
+    explicit KxReadResultString(const QString &value);
+    /** \brief A result with the status, value and value type of \a other. */
+    KxReadResultString(const KxReadResultString &other);
+    /** \brief The same as the copy constructor: \a other keeps its contents. */
+    KxReadResultString(KxReadResultString &&other);
+    /** \brief Destroys the result. */
+    ~KxReadResultString() override;
+    /** \brief Takes the status, value and value type of \a other. */
+    KxReadResultString &operator=(const KxReadResultString &other);
+    /** \brief The same as the copy assignment: \a other keeps its contents. */
+    KxReadResultString &operator=(KxReadResultString &&other);
+
+    /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
+    void setValue(const QString &value);
+    /** \brief The stored value as QString; see the class description for values of other kinds. */
+    QString value() const;
+};
+
+/**
+ * \brief A read result that holds a PCI function address; its value type is TypePciAddress.
+ *
+ * Stored as a PciAddress under its own meta type; value() answers the stored address, or the all-zero address when the stored value is of another kind that Qt cannot convert.
+ */
+class KXCOMMONLIB_EXPORT KxReadResultPciAddress : public KxReadResult
+{
+public:
+    /** \brief A result with the default value and a status in its default state. */
+    KxReadResultPciAddress();
+    /** \brief A result that holds \a value, with a status in its default state. */
+    explicit KxReadResultPciAddress(const PciAddress &value);
+    /** \brief A result with the status, value and value type of \a other. */
+    KxReadResultPciAddress(const KxReadResultPciAddress &other);
+    /** \brief The same as the copy constructor: \a other keeps its contents. */
+    KxReadResultPciAddress(KxReadResultPciAddress &&other);
+    /** \brief Destroys the result. */
+    ~KxReadResultPciAddress() override;
+    /** \brief Takes the status, value and value type of \a other. */
+    KxReadResultPciAddress &operator=(const KxReadResultPciAddress &other);
+    /** \brief The same as the copy assignment: \a other keeps its contents. */
+    KxReadResultPciAddress &operator=(KxReadResultPciAddress &&other);
+
+    /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
+    void setValue(const PciAddress &value);
+    /** \brief The stored value as PciAddress; see the class description for values of other kinds. */
+    PciAddress value() const;
+};
+} // namespace KxCommon
+
+#endif // KXCOMMON_KXREADRESULT_H

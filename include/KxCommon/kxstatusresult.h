@@ -1,0 +1,173 @@
+#ifndef KXCOMMON_KXSTATUSRESULT_H
+#define KXCOMMON_KXSTATUSRESULT_H
+
+#include <KxCommon/kxcommonlib_export.h>
+
+#include <QtCore/qglobal.h>
+#include <QtCore/qstring.h>
+
+/**
+ * \file kxstatusresult.h
+ * \brief Records that tell a caller how an operation went: KxCommon::KxStatusResult,
+ * CompletionResultBase and ProgressArgs.
+ */
+
+/**
+ * \brief The namespace of the library's value types.
+ */
+namespace KxCommon {
+
+/**
+ * \brief Whether an operation failed, which kind of failure it was, and a text for it.
+ *
+ * The three fields are independent: the library stores them for its callers and never
+ * interprets them. Setting a message or a type does not set the error flag, and clearing the
+ * flag clears neither. Moving a status copies it; the source keeps its contents.
+ */
+class KXCOMMONLIB_EXPORT KxStatusResult
+{
+public:
+    /**
+     * \brief The kind of a failure, agreed between the components that fill and read a status.
+     *
+     * A 32-bit enumeration; any 32-bit value may be stored and comes back unchanged.
+     */
+    enum ErrorType : qint32 {
+        NoError = 0, ///< No failure recorded; the value of a default-constructed status.
+        UnknownError = 1, ///< A failure of no particular kind.
+        InvalidArgumentError = 2, ///< The operation was given an argument it cannot use.
+        NotFoundError = 3, ///< What the operation was asked for does not exist.
+        AccessDeniedError = 4, ///< The operation was not allowed.
+        TimeoutError = 5, ///< The operation did not finish in time.
+        IoError = 6, ///< Reading or writing failed.
+        UnsupportedError = 7 ///< The operation is not supported here.
+    };
+
+    /** \brief A status with no error: flag false, a null message and NoError. */
+    KxStatusResult();
+    /** \brief A status with the flag, message and type of \a other. */
+    KxStatusResult(const KxStatusResult &other);
+    /** \brief Destroys the status; virtual, so a derived result is released through a base pointer. */
+    virtual ~KxStatusResult();
+    /** \brief Takes the flag, message and type of \a other; assigning a status to itself changes nothing. */
+    KxStatusResult &operator=(const KxStatusResult &other);
+
+    /** \brief Whether the operation reported a failure. */
+    bool isError() const;
+    /** \brief Sets the error flag to \a error; the message and the type stay as they are. */
+    void setError(bool error);
+    /** \brief The text that describes the failure; a null string until one is set. */
+    QString errorMessage() const;
+    /** \brief Sets the failure text to \a message; the flag stays as it is. */
+    void setErrorMessage(const QString &message);
+    /** \brief The kind of failure; NoError until one is set. */
+    ErrorType errorType() const;
+    /** \brief Sets the kind of failure to \a type, stored unchanged; the flag stays as it is. */
+    void setErrorType(ErrorType type);
+
+private:
+    bool m_error;
+    QString m_errorMessage;
+    ErrorType m_errorType;
+};
+
+} // namespace KxCommon
+
+/**
+ * \brief How an operation ended: canceled, succeeded, and a text that describes an error.
+ *
+ * Meant as a base class: every accessor and setter is virtual. The properties are independent
+ * and every combination is stored as given (both flags set, success with a message, ...).
+ * Moving an object copies it.
+ */
+class KXCOMMONLIB_EXPORT CompletionResultBase
+{
+public:
+    /** \brief Neither canceled nor succeeded, with a null message. */
+    CompletionResultBase();
+    /** \brief A result with the flags \a canceled and \a succeeded and the text \a errorMessage. */
+    CompletionResultBase(bool canceled, bool succeeded, const QString &errorMessage);
+    /** \brief A result with the properties of \a other. */
+    CompletionResultBase(const CompletionResultBase &other);
+    /** \brief Destroys the result; a derived class is destroyed through a base pointer too. */
+    virtual ~CompletionResultBase();
+    /** \brief Takes the properties of \a other; assigning an object to itself changes nothing. */
+    CompletionResultBase &operator=(const CompletionResultBase &other);
+
+    /** \brief Whether the operation was canceled. */
+    virtual bool canceled() const;
+    /** \brief The text that describes the error; a null string until one is set. */
+    virtual QString errorMessage() const;
+    /** \brief Sets the canceled flag to \a canceled. */
+    virtual void setCanceled(bool canceled);
+    /** \brief Sets the error text to \a errorMessage, null and empty texts kept apart. */
+    virtual void setErrorMessage(const QString &errorMessage);
+    /** \brief Sets the succeeded flag to \a succeeded. */
+    virtual void setSucceeded(bool succeeded);
+    /** \brief Whether the operation succeeded. */
+    virtual bool succeeded() const;
+
+private:
+    bool m_canceled;
+    QString m_errorMessage;
+    bool m_succeeded;
+};
+
+/**
+ * \brief The arguments of a progress report: a range, a position in it, a step and a message.
+ *
+ * Meant as a base class: every accessor, setter and step() is virtual. Nothing ties the values
+ * together: the position may lie outside the range, the range may be inverted, and the step may
+ * be zero or negative. Moving an object copies it.
+ */
+class KXCOMMONLIB_EXPORT ProgressArgs
+{
+public:
+    /** \brief Position, minimum and maximum 0, step 1, null message. */
+    ProgressArgs();
+    /** \brief The range \a min to \a max, the position \a current, the text \a message, and step 1. */
+    ProgressArgs(int min, int max, int current, const QString &message);
+    /** \brief A report with every value of \a other, the step included. */
+    ProgressArgs(const ProgressArgs &other);
+    /** \brief Destroys the report; a derived class is destroyed through a base pointer too. */
+    virtual ~ProgressArgs();
+    /** \brief Takes every value of \a other; assigning an object to itself changes nothing. */
+    ProgressArgs &operator=(const ProgressArgs &other);
+
+    /** \brief The current position. */
+    virtual int current() const;
+    /** \brief The upper end of the range. */
+    virtual int max() const;
+    /** \brief The text to show with the progress; a null string until one is set. */
+    virtual QString message() const;
+    /** \brief The lower end of the range. */
+    virtual int min() const;
+    /** \brief Sets the position to \a current, unchecked against the range. */
+    virtual void setCurrent(int current);
+    /** \brief Sets the upper end to \a max; the position does not move. */
+    virtual void setMax(int max);
+    /** \brief Sets the text to \a message. */
+    virtual void setMessage(const QString &message);
+    /** \brief Sets the lower end to \a min; the position does not move. */
+    virtual void setMin(int min);
+    /** \brief Sets what step() adds to the position to \a stepBy; zero and negative steps are kept. */
+    virtual void setStepBy(int stepBy);
+    /**
+     * \brief Adds stepBy() to the position.
+     *
+     * The position is neither clamped to the range nor checked against it, and the sum wraps
+     * around at the limits of \c int: INT_MAX plus 1 gives INT_MIN.
+     */
+    virtual void step();
+    /** \brief What step() adds to the position; 1 unless set. */
+    virtual int stepBy() const;
+
+private:
+    int m_current;
+    int m_max;
+    QString m_message;
+    int m_min;
+    int m_stepBy;
+};
+
+#endif // KXCOMMON_KXSTATUSRESULT_H

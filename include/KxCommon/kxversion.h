@@ -1,0 +1,134 @@
+#ifndef KXCOMMON_KXVERSION_H
+#define KXCOMMON_KXVERSION_H
+
+#include <KxCommon/kxcommonlib_export.h>
+
+#include <QtCore/qstring.h>
+
+/**
+ * \file kxversion.h
+ * \brief KxCommon::KxVersion and its comparison operators.
+ */
+
+namespace KxCommon {
+
+class KxVersion;
+
+/** \brief Whether \a a and \a b have the same numbers and revisions equal ignoring case. */
+KXCOMMONLIB_EXPORT bool operator==(KxVersion &a, KxVersion &b);
+/** \brief Whether \a a and \a b differ; the negation of operator==(). */
+KXCOMMONLIB_EXPORT bool operator!=(KxVersion &a, KxVersion &b);
+/**
+ * \brief Whether \a a orders before \a b.
+ *
+ * Versions order by major revision, then minor revision, then build, then revision. Revisions
+ * compare as lower-cased text, code unit by code unit, never as numbers: "RC1" equals "rc1",
+ * and "10" orders before "9". The sem-ver text takes no part.
+ */
+KXCOMMONLIB_EXPORT bool operator<(KxVersion &a, KxVersion &b);
+/** \brief Whether \a a orders before \a b or equals it. */
+KXCOMMONLIB_EXPORT bool operator<=(KxVersion &a, KxVersion &b);
+/** \brief Whether \a a orders after \a b; the order of operator<() reversed. */
+KXCOMMONLIB_EXPORT bool operator>(KxVersion &a, KxVersion &b);
+/** \brief Whether \a a orders after \a b or equals it. */
+KXCOMMONLIB_EXPORT bool operator>=(KxVersion &a, KxVersion &b);
+
+/**
+ * \brief A version number major.minor.build.revision, parsed from and formatted to text.
+ *
+ * The first three components are unsigned 32-bit numbers; the revision is free text, kept
+ * with its letter case. Version text has two to four pieces separated by "."; empty pieces
+ * are dropped before they are counted, so "1..2." reads as "1.2". The first three pieces must
+ * be numbers as QString::toUInt() reads them in base 10; the fourth may be any text.
+ *
+ * Beside the components a version holds the sem-ver text: the text it was constructed from,
+ * or whatever setSemVerString() stored. It is never parsed, formatted or compared.
+ */
+class KXCOMMONLIB_EXPORT KxVersion
+{
+public:
+    /** \brief The version 0.0.0.0 with revision "0" and a null sem-ver text. */
+    KxVersion();
+    /**
+     * \brief The version parsed from \a version, which is also kept as the sem-ver text.
+     *
+     * Text that isValidVersionString() rejects leaves the version at 0.0.0.0; the text is
+     * still kept as the sem-ver text.
+     */
+    explicit KxVersion(QString version);
+    /** \brief A version with every component and the sem-ver text of \a other. */
+    KxVersion(const KxVersion &other);
+    /** \brief Destroys the version. */
+    ~KxVersion();
+    /** \brief Takes every component and the sem-ver text of \a other. */
+    KxVersion &operator=(const KxVersion &other);
+
+    /** \brief The first number of the version. */
+    unsigned int majorRevision();
+    /** \brief The second number of the version. */
+    unsigned int minorRevision();
+    /** \brief The third number of the version. */
+    unsigned int build() const;
+    /** \brief The fourth component, as text with its letter case; "0" unless set or parsed. */
+    QString revision() const;
+    /** \brief The sem-ver text: the text given to the constructor or to setSemVerString(). */
+    QString getSemVerString();
+
+    /** \brief Sets the first number to \a value. */
+    void setMajorRevision(unsigned int value);
+    /** \brief Sets the second number to \a value. */
+    void setMinorRevision(unsigned int value);
+    /** \brief Sets the third number to \a value. */
+    void setBuild(const unsigned int &value);
+    /**
+     * \brief Sets the revision to \a value, unchecked.
+     *
+     * An empty revision, or one that contains ".", gives a toString() text that does not parse
+     * back to the same version.
+     */
+    void setRevision(const QString &value);
+    /** \brief Sets the sem-ver text to \a value; the components stay as they are. */
+    void setSemVerString(QString value);
+    /**
+     * \brief Parses \a version into the components.
+     *
+     * With text that isValidVersionString() rejects, nothing changes. A text of two pieces
+     * keeps the build and the revision, one of three pieces keeps the revision. The sem-ver
+     * text never changes.
+     */
+    void setVersion(QString version);
+
+    /**
+     * \brief Whether \a version is version text.
+     *
+     * Empty pieces are dropped first; then there must be two to four pieces, and each of the
+     * first three must be a number as QString::toUInt() reads it in base 10 (leading zeros,
+     * surrounding white space and a "+" sign included, values above 4294967295 excluded).
+     * A fourth piece may be any text.
+     */
+    static bool isValidVersionString(QString version);
+
+    /**
+     * \brief The text major.minor.build.revision, numbers in base 10 without padding.
+     *
+     * The revision is copied as it stands; the sem-ver text takes no part.
+     */
+    QString toString();
+
+    /** \brief The source revision the library was built from. */
+    static QString GitRevision();
+
+private:
+    friend bool operator==(KxVersion &a, KxVersion &b);
+    friend bool operator<(KxVersion &a, KxVersion &b);
+
+    unsigned int m_majorRevision;
+    unsigned int m_minorRevision;
+    unsigned int m_build;
+    QString m_revision;
+    QString m_semVerString;
+};
+
+} // namespace KxCommon
+
+#endif // KXCOMMON_KXVERSION_H

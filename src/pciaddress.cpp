@@ -1,0 +1,82 @@
+#include <KxCommon/pciaddress.h>
+
+#include <type_traits>
+
+namespace KxCommon {
+
+// Qt treats the address as relocatable only while it stays trivially copyable and destructible.
+static_assert(std::is_trivially_copyable_v<PciAddress>);
+static_assert(std::is_trivially_destructible_v<PciAddress>);
+static_assert(!std::is_trivially_default_constructible_v<PciAddress>);
+static_assert(QTypeInfo<PciAddress>::isRelocatable);
+
+// The assignments are defaulted in the class so that it stays trivial; referring to them here
+// makes the library emit and export them, without any code running at load time.
+using CopyAssignment = PciAddress &(PciAddress::*)(const PciAddress &);
+using MoveAssignment = PciAddress &(PciAddress::*)(PciAddress &&);
+[[gnu::used]] static constexpr CopyAssignment emittedCopyAssignment = &PciAddress::operator=;
+[[gnu::used]] static constexpr MoveAssignment emittedMoveAssignment = &PciAddress::operator=;
+
+PciAddress::PciAddress()
+    : m_bus(0), m_device(0), m_function(0), m_segment(0)
+{
+}
+
+PciAddress::PciAddress(unsigned short segment, unsigned char bus, unsigned char device,
+                       unsigned char function)
+    : m_bus(bus), m_device(device), m_function(function), m_segment(segment)
+{
+}
+
+void PciAddress::set(unsigned short segment, unsigned char bus, unsigned char device,
+                     unsigned char function)
+{
+    m_bus = bus;
+    m_device = device;
+    m_function = function;
+    m_segment = segment;
+}
+
+unsigned short PciAddress::segment() const
+{
+    return m_segment;
+}
+
+unsigned char PciAddress::bus() const
+{
+    return m_bus;
+}
+
+unsigned char PciAddress::device() const
+{
+    return m_device;
+}
+
+unsigned char PciAddress::function() const
+{
+    return m_function;
+}
+
+bool PciAddress::operator==(const PciAddress &other) const
+{
+    return m_bus == other.m_bus && m_device == other.m_device && m_function == other.m_function
+        && m_segment == other.m_segment;
+}
+
+bool PciAddress::operator<(const PciAddress &other) const
+{
+    if (m_segment != other.m_segment)
+        return m_segment < other.m_segment;
+    if (m_bus != other.m_bus)
+        return m_bus < other.m_bus;
+    if (m_device != other.m_device)
+        return m_device < other.m_device;
+    return m_function < other.m_function;
+}
+
+PciAddress::operator QVariant() const
+{
+    return QVariant(QMetaType::fromType<PciAddress>(), this);
+}
+
+} // namespace KxCommon
