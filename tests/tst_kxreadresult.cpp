@@ -1,4 +1,524 @@
+#include <KxCommon/kxreadresult.h>
+
+#include "vtableslot.h"
+
 #include <QtTest/QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_APPLESS_MAIN(T)
+
+#include <limits>
+#include <memory>
+#include <utility>
+
+using namespace KxCommon;
+
+Q_DECLARE_METATYPE(KxReadResult::ResultType)
+Q_DECLARE_METATYPE(std::shared_ptr<KxReadResult>)
+
+namespace {
+
+// Every typed class, behind the base interface, built by default and from a sample value.
+struct TypedClass
+{
+    const char *name;
+    KxReadResult::ResultType code;
+    QMetaType storedType;
+    std::shared_ptr<KxReadResult> (*makeDefault)();
+    std::shared_ptr<KxReadResult> (*makeSample)();
+    QVariant sampleStored;
+};
+
+template <typename Result, typename Value>
+std::shared_ptr<KxReadResult> make(Value value)
+{
+    return std::make_shared<Result>(value);
+}
+
+template <typename Result>
+std::shared_ptr<KxReadResult> makeDefault()
+{
+    return std::make_shared<Result>();
+}
+
+const TypedClass typedClasses[] = {
+    {"KxReadResult8", KxReadResult::TypeUInt8, QMetaType::fromType<int>(),
+     makeDefault<KxReadResult8>, [] { return make<KxReadResult8>(quint8(200)); }, QVariant(200)},
+    {"KxReadResult16", KxReadResult::TypeUInt16, QMetaType::fromType<int>(),
+     makeDefault<KxReadResult16>, [] { return make<KxReadResult16>(quint16(65535)); },
+     QVariant(65535)},
+    {"KxReadResult32", KxReadResult::TypeUInt32, QMetaType::fromType<uint>(),
+     makeDefault<KxReadResult32>, [] { return make<KxReadResult32>(4294967295u); },
+     QVariant(4294967295u)},
+    {"KxReadResult64", KxReadResult::TypeUInt64, QMetaType::fromType<qulonglong>(),
+     makeDefault<KxReadResult64>,
+     [] { return make<KxReadResult64>(18446744073709551615ull); },
+     QVariant(18446744073709551615ull)},
+    {"KxReadResultByteArray", KxReadResult::TypeByteArray, QMetaType::fromType<QByteArray>(),
+     makeDefault<KxReadResultByteArray>,
+     [] { return make<KxReadResultByteArray>(QByteArray("\x00\xff", 2)); },
+     QVariant(QByteArray("\x00\xff", 2))},
+    {"KxReadResultString", KxReadResult::TypeString, QMetaType::fromType<QString>(),
+     makeDefault<KxReadResultString>,
+     [] { return make<KxReadResultString>(QStringLiteral("text")); },
+     QVariant(QStringLiteral("text"))},
+    {"KxReadResultPciAddress", KxReadResult::TypePciAddress, QMetaType::fromType<PciAddress>(),
+     makeDefault<KxReadResultPciAddress>,
+     [] { return make<KxReadResultPciAddress>(PciAddress(1, 2, 3, 4)); },
+     QVariant(PciAddress(1, 2, 3, 4))},
+};
+
+void fail(KxStatusResult &status)
+{
+    status.setError(true);
+    status.setErrorType(KxStatusResult::TimeoutError);
+    status.setErrorMessage(QStringLiteral("device did not answer"));
+}
+
+void verifyFailed(const KxStatusResult &status)
+{
+    QCOMPARE(status.isError(), true);
+    QCOMPARE(status.errorType(), KxStatusResult::TimeoutError);
+    QCOMPARE(status.errorMessage(), QStringLiteral("device did not answer"));
+}
+
+void verifyDefaultStatus(const KxStatusResult &status)
+{
+    QCOMPARE(status.isError(), false);
+    QCOMPARE(status.errorType(), KxStatusResult::NoError);
+    QVERIFY(status.errorMessage().isNull());
+}
+
+// Counts its own destruction on top of whichever read result it extends.
+template <typename Base>
+class Tracked : public Base
+{
+public:
+    explicit Tracked(int *destroyed) : m_destroyed(destroyed) { }
+    ~Tracked() override { ++*m_destroyed; }
+
+private:
+    int *m_destroyed;
+};
+
+} // namespace
+
+class tst_KxReadResult : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void resultTypeNumbers();
+    void baseDefaults();
+    void baseConstructorStoresUnconverted();
+    void setVariantValueKeepsTagAndStatus();
+    void baseCopiesAreIndependent();
+    void baseAssignmentAcrossTags();
+    void baseSelfAssignmentAndMove();
+
+    void typedDefaults_data();
+    void typedDefaults();
+    void typedStoredKind_data();
+    void typedStoredKind();
+    void numberRoundTrip_data();
+    void numberRoundTrip();
+    void foreignValues_data();
+    void foreignValues();
+    void bytesAndText();
+    void pciAddressFromOtherResults();
+    void setValueKeepsStatus_data();
+    void setValueKeepsStatus();
+    void typedMoveCopies();
+    void destructionThroughBasePointers();
+    void virtualTableOrder();
+};
+
+void tst_KxReadResult::resultTypeNumbers()
+{
+    QCOMPARE(int(KxReadResult::TypeNone), 0);
+    QCOMPARE(int(KxReadResult::TypeByteArray), 1);
+    QCOMPARE(int(KxReadResult::TypePciAddress), 7);
+    QCOMPARE(int(KxReadResult::TypeString), 8);
+    QCOMPARE(int(KxReadResult::TypeUInt8), 10);
+    QCOMPARE(int(KxReadResult::TypeUInt16), 11);
+    QCOMPARE(int(KxReadResult::TypeUInt32), 12);
+    QCOMPARE(int(KxReadResult::TypeUInt64), 13);
+    QCOMPARE(sizeof(KxReadResult::ResultType), size_t(4));
+}
+
+void tst_KxReadResult::baseDefaults()
+{
+    const KxReadResult result;
+    verifyDefaultStatus(result);
+    QVERIFY(!result.variantValue().isValid());
+    QCOMPARE(result.valueType(), KxReadResult::TypeNone);
+}
+
+void tst_KxReadResult::baseConstructorStoresUnconverted()
+{
+    const KxReadResult result(QVariant(42), KxReadResult::TypeUInt32);
+    verifyDefaultStatus(result);
+    QCOMPARE(result.variantValue().metaType(), QMetaType::fromType<int>());
+    QCOMPARE(result.variantValue().toInt(), 42);
+    QCOMPARE(result.valueType(), KxReadResult::TypeUInt32);
+
+    const KxReadResult unknownTag(QVariant(), KxReadResult::ResultType(5));
+    QCOMPARE(int(unknownTag.valueType()), 5);
+}
+
+void tst_KxReadResult::setVariantValueKeepsTagAndStatus()
+{
+    KxReadResult result(QVariant(1u), KxReadResult::TypeUInt32);
+    fail(result);
+    result.setVariantValue(QStringLiteral("not a number"));
+    QCOMPARE(result.valueType(), KxReadResult::TypeUInt32);
+    QCOMPARE(result.variantValue(), QVariant(QStringLiteral("not a number")));
+    verifyFailed(result);
+}
+
+void tst_KxReadResult::baseCopiesAreIndependent()
+{
+    KxReadResult source(QVariant(7), KxReadResult::TypeUInt8);
+    fail(source);
+    KxReadResult constructed(source);
+    KxReadResult assigned;
+    assigned = source;
+
+    source.setVariantValue(QVariant(8));
+    source.setError(false);
+    constructed.setErrorMessage(QStringLiteral("changed"));
+    for (const KxReadResult *copy : {&constructed, &assigned}) {
+        QCOMPARE(copy->variantValue(), QVariant(7));
+        QCOMPARE(copy->valueType(), KxReadResult::TypeUInt8);
+        QCOMPARE(copy->isError(), true);
+    }
+    verifyFailed(assigned);
+    QCOMPARE(source.variantValue(), QVariant(8));
+    QCOMPARE(source.errorMessage(), QStringLiteral("device did not answer"));
+}
+
+void tst_KxReadResult::baseAssignmentAcrossTags()
+{
+    KxReadResultString source(QStringLiteral("serial"));
+    fail(source);
+    KxReadResultByteArray target(QByteArray("raw"));
+    KxReadResult &base = target;
+    base = source;
+
+    QCOMPARE(target.valueType(), KxReadResult::TypeString);
+    QCOMPARE(target.variantValue(), QVariant(QStringLiteral("serial")));
+    QCOMPARE(target.value(), QByteArray("serial"));
+    verifyFailed(target);
+    QVERIFY(dynamic_cast<KxReadResultByteArray *>(&base));
+    QVERIFY(!dynamic_cast<KxReadResultString *>(&base));
+}
+
+void tst_KxReadResult::baseSelfAssignmentAndMove()
+{
+    KxReadResult result(QVariant(QByteArray("abc")), KxReadResult::TypeByteArray);
+    fail(result);
+    KxReadResult &alias = result;
+    result = alias;
+    KxReadResult moved(std::move(result));
+    KxReadResult moveAssigned;
+    moveAssigned = std::move(result);
+    for (const KxReadResult *r : {&result, &moved, &moveAssigned}) {
+        verifyFailed(*r);
+        QCOMPARE(r->variantValue(), QVariant(QByteArray("abc")));
+        QCOMPARE(r->valueType(), KxReadResult::TypeByteArray);
+    }
+}
+
+void tst_KxReadResult::typedDefaults_data()
+{
+    QTest::addColumn<std::shared_ptr<KxReadResult>>("result");
+    QTest::addColumn<KxReadResult::ResultType>("code");
+    QTest::addColumn<QVariant>("stored");
+    const QVariant zeros[] = {QVariant(0), QVariant(0), QVariant(0u), QVariant(0ull),
+                              QVariant(QByteArray()), QVariant(QString()), QVariant(PciAddress())};
+    int i = 0;
+    for (const TypedClass &c : typedClasses)
+        QTest::addRow("%s", c.name) << c.makeDefault() << c.code << zeros[i++];
+}
+
+void tst_KxReadResult::typedDefaults()
+{
+    QFETCH(std::shared_ptr<KxReadResult>, result);
+    QFETCH(KxReadResult::ResultType, code);
+    QFETCH(QVariant, stored);
+    verifyDefaultStatus(*result);
+    QCOMPARE(result->valueType(), code);
+    const QVariant value = result->variantValue();
+    QVERIFY(value.isValid());
+    QCOMPARE(value.metaType(), stored.metaType());
+    QCOMPARE(value, stored);
+}
+
+void tst_KxReadResult::typedStoredKind_data()
+{
+    QTest::addColumn<std::shared_ptr<KxReadResult>>("result");
+    QTest::addColumn<KxReadResult::ResultType>("code");
+    QTest::addColumn<QVariant>("stored");
+    for (const TypedClass &c : typedClasses)
+        QTest::addRow("%s", c.name) << c.makeSample() << c.code << c.sampleStored;
+}
+
+void tst_KxReadResult::typedStoredKind()
+{
+    QFETCH(std::shared_ptr<KxReadResult>, result);
+    QFETCH(KxReadResult::ResultType, code);
+    QFETCH(QVariant, stored);
+    verifyDefaultStatus(*result);
+    QCOMPARE(result->valueType(), code);
+    QCOMPARE(result->variantValue().metaType(), stored.metaType());
+    QCOMPARE(result->variantValue(), stored);
+}
+
+void tst_KxReadResult::numberRoundTrip_data()
+{
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<qulonglong>("value");
+    const int widths[] = {8, 16, 32, 64};
+    for (int bits : widths) {
+        const qulonglong max = bits == 64 ? std::numeric_limits<qulonglong>::max()
+                                          : (qulonglong(1) << bits) - 1;
+        QTest::addRow("%d-bit 0", bits) << bits << qulonglong(0);
+        QTest::addRow("%d-bit 1", bits) << bits << qulonglong(1);
+        QTest::addRow("%d-bit high bit", bits) << bits << (qulonglong(1) << (bits - 1));
+        QTest::addRow("%d-bit max", bits) << bits << max;
+    }
+    QTest::addRow("8-bit 200") << 8 << qulonglong(200);
+}
+
+void tst_KxReadResult::numberRoundTrip()
+{
+    QFETCH(int, bits);
+    QFETCH(qulonglong, value);
+    qulonglong constructed = 0;
+    qulonglong set = 0;
+    switch (bits) {
+    case 8: {
+        KxReadResult8 result{quint8(value)};
+        constructed = result.value();
+        KxReadResult8 other;
+        other.setValue(quint8(value));
+        set = other.value();
+        QCOMPARE(other.variantValue(), QVariant(int(value)));
+        break;
+    }
+    case 16: {
+        KxReadResult16 result{quint16(value)};
+        constructed = result.value();
+        KxReadResult16 other;
+        other.setValue(quint16(value));
+        set = other.value();
+        QCOMPARE(other.variantValue(), QVariant(int(value)));
+        break;
+    }
+    case 32: {
+        KxReadResult32 result{uint(value)};
+        constructed = result.value();
+        KxReadResult32 other;
+        other.setValue(uint(value));
+        set = other.value();
+        QCOMPARE(other.variantValue(), QVariant(uint(value)));
+        break;
+    }
+    case 64: {
+        KxReadResult64 result{value};
+        constructed = result.value();
+        KxReadResult64 other;
+        other.setValue(value);
+        set = other.value();
+        QCOMPARE(other.variantValue(), QVariant(value));
+        break;
+    }
+    }
+    QCOMPARE(constructed, value);
+    QCOMPARE(set, value);
+}
+
+void tst_KxReadResult::foreignValues_data()
+{
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<qulonglong>("expected");
+    QTest::addRow("8-bit int 300") << 8 << QVariant(300) << qulonglong(44);
+    QTest::addRow("8-bit text 17") << 8 << QVariant(QStringLiteral("17")) << qulonglong(17);
+    QTest::addRow("8-bit no number") << 8 << QVariant(QStringLiteral("abc")) << qulonglong(0);
+    QTest::addRow("16-bit int 70000") << 16 << QVariant(70000) << qulonglong(70000 - 65536);
+    QTest::addRow("16-bit null") << 16 << QVariant() << qulonglong(0);
+    QTest::addRow("32-bit no number") << 32 << QVariant(QStringLiteral("no number"))
+                                      << qulonglong(0);
+    QTest::addRow("32-bit bool") << 32 << QVariant(true) << qulonglong(1);
+    QTest::addRow("32-bit pci address") << 32 << QVariant(PciAddress(1, 2, 3, 4)) << qulonglong(0);
+    QTest::addRow("64-bit int -1") << 64 << QVariant(-1)
+                                   << std::numeric_limits<qulonglong>::max();
+    QTest::addRow("64-bit no number") << 64 << QVariant(QStringLiteral("x")) << qulonglong(0);
+}
+
+void tst_KxReadResult::foreignValues()
+{
+    QFETCH(int, bits);
+    QFETCH(QVariant, stored);
+    QFETCH(qulonglong, expected);
+    std::unique_ptr<KxReadResult> result;
+    qulonglong value = 0;
+    switch (bits) {
+    case 8: {
+        auto typed = std::make_unique<KxReadResult8>();
+        typed->setVariantValue(stored);
+        value = typed->value();
+        result = std::move(typed);
+        break;
+    }
+    case 16: {
+        auto typed = std::make_unique<KxReadResult16>();
+        typed->setVariantValue(stored);
+        value = typed->value();
+        result = std::move(typed);
+        break;
+    }
+    case 32: {
+        auto typed = std::make_unique<KxReadResult32>();
+        typed->setVariantValue(stored);
+        value = typed->value();
+        result = std::move(typed);
+        break;
+    }
+    case 64: {
+        auto typed = std::make_unique<KxReadResult64>();
+        typed->setVariantValue(stored);
+        value = typed->value();
+        result = std::move(typed);
+        break;
+    }
+    }
+    QCOMPARE(value, expected);
+    verifyDefaultStatus(*result);
+    QCOMPARE(int(result->valueType()), bits == 8 ? 10 : bits == 16 ? 11 : bits == 32 ? 12 : 13);
+}
+
+void tst_KxReadResult::bytesAndText()
+{
+    KxReadResultByteArray bytes;
+    QVERIFY(bytes.value().isNull());
+    bytes.setVariantValue(QStringLiteral("text"));
+    QCOMPARE(bytes.value(), QByteArray("text"));
+    bytes.setVariantValue(QVariant(PciAddress()));
+    QVERIFY(bytes.value().isEmpty());
+
+    KxReadResultString text;
+    QVERIFY(text.value().isNull());
+    text.setVariantValue(QVariant(12u));
+    QCOMPARE(text.value(), QStringLiteral("12"));
+    text.setVariantValue(QVariant(PciAddress()));
+    QVERIFY(text.value().isEmpty());
+    QCOMPARE(text.valueType(), KxReadResult::TypeString);
+}
+
+void tst_KxReadResult::pciAddressFromOtherResults()
+{
+    const PciAddress address(1, 2, 3, 4);
+    const KxReadResultPciAddress result(address);
+    QVERIFY(result.value() == address);
+    const KxReadResultPciAddress copy(result);
+    QVERIFY(copy.value() == address);
+
+    KxReadResultPciAddress carried;
+    carried.setVariantValue(result.variantValue());
+    QVERIFY(carried.value() == address);
+
+    for (const QVariant &foreign : {QVariant(42), QVariant(), QVariant(QStringLiteral("1:2:3.4"))}) {
+        KxReadResultPciAddress other(address);
+        other.setVariantValue(foreign);
+        QVERIFY(other.value() == PciAddress());
+        QCOMPARE(other.valueType(), KxReadResult::TypePciAddress);
+    }
+}
+
+void tst_KxReadResult::setValueKeepsStatus_data()
+{
+    QTest::addColumn<std::shared_ptr<KxReadResult>>("result");
+    QTest::addColumn<KxReadResult::ResultType>("code");
+    QTest::addColumn<QVariant>("stored");
+    for (const TypedClass &c : typedClasses)
+        QTest::addRow("%s", c.name) << c.makeDefault() << c.code << c.sampleStored;
+}
+
+void tst_KxReadResult::setValueKeepsStatus()
+{
+    QFETCH(std::shared_ptr<KxReadResult>, result);
+    QFETCH(KxReadResult::ResultType, code);
+    QFETCH(QVariant, stored);
+    fail(*result);
+    if (auto *r = dynamic_cast<KxReadResult8 *>(result.get()))
+        r->setValue(200);
+    else if (auto *r = dynamic_cast<KxReadResult16 *>(result.get()))
+        r->setValue(65535);
+    else if (auto *r = dynamic_cast<KxReadResult32 *>(result.get()))
+        r->setValue(4294967295u);
+    else if (auto *r = dynamic_cast<KxReadResult64 *>(result.get()))
+        r->setValue(18446744073709551615ull);
+    else if (auto *r = dynamic_cast<KxReadResultByteArray *>(result.get()))
+        r->setValue(QByteArray("\x00\xff", 2));
+    else if (auto *r = dynamic_cast<KxReadResultString *>(result.get()))
+        r->setValue(QStringLiteral("text"));
+    else if (auto *r = dynamic_cast<KxReadResultPciAddress *>(result.get()))
+        r->setValue(PciAddress(1, 2, 3, 4));
+    verifyFailed(*result);
+    QCOMPARE(result->valueType(), code);
+    QCOMPARE(result->variantValue().metaType(), stored.metaType());
+    QCOMPARE(result->variantValue(), stored);
+}
+
+void tst_KxReadResult::typedMoveCopies()
+{
+    KxReadResultString source(QStringLiteral("kept"));
+    fail(source);
+    KxReadResultString constructed(std::move(source));
+    KxReadResultString assigned;
+    assigned = std::move(source);
+    for (const KxReadResultString *r : {&source, &constructed, &assigned}) {
+        verifyFailed(*r);
+        QCOMPARE(r->value(), QStringLiteral("kept"));
+        QCOMPARE(r->valueType(), KxReadResult::TypeString);
+    }
+
+    KxReadResult64 wide(18446744073709551615ull);
+    KxReadResult64 wideMoved(std::move(wide));
+    QCOMPARE(wide.value(), 18446744073709551615ull);
+    QCOMPARE(wideMoved.value(), 18446744073709551615ull);
+
+    KxReadResultPciAddress address(PciAddress(1, 2, 3, 4));
+    KxReadResultPciAddress addressMoved;
+    addressMoved = std::move(address);
+    QVERIFY(address.value() == PciAddress(1, 2, 3, 4));
+    QVERIFY(addressMoved.value() == PciAddress(1, 2, 3, 4));
+}
+
+void tst_KxReadResult::destructionThroughBasePointers()
+{
+    int destroyed = 0;
+    {
+        std::unique_ptr<KxStatusResult> status = std::make_unique<Tracked<KxReadResult16>>(&destroyed);
+        static_cast<KxReadResult16 &>(*status).setValue(7);
+        std::unique_ptr<KxReadResult> read =
+            std::make_unique<Tracked<KxReadResultString>>(&destroyed);
+        read->setVariantValue(QStringLiteral("released with its result"));
+        std::unique_ptr<KxReadResult> base = std::make_unique<Tracked<KxReadResult>>(&destroyed);
+    }
+    QCOMPARE(destroyed, 3);
+}
+
+void tst_KxReadResult::virtualTableOrder()
+{
+    QCOMPARE(vtableSlot(&KxReadResult::setVariantValue), 2);
+    QCOMPARE(vtableSlot(&KxReadResult::variantValue), 3);
+    QCOMPARE(vtableSlot(&KxReadResult::valueType), 4);
+    QCOMPARE(vtableSlot(&KxReadResultPciAddress::valueType), 4);
+    QCOMPARE(vtableSlot(&KxReadResult8::value), -1);
+    QCOMPARE(vtableSlot(&KxReadResult8::setValue), -1);
+    static_assert(sizeof(KxReadResult8) == sizeof(KxReadResult));
+    static_assert(sizeof(KxReadResultPciAddress) == sizeof(KxReadResult));
+}
+
+QTEST_APPLESS_MAIN(tst_KxReadResult)
 #include "tst_kxreadresult.moc"

@@ -1,4 +1,451 @@
+#include <KxCommon/kxversion.h>
+
+#include "versionreference.h"
+
 #include <QtTest/QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_APPLESS_MAIN(T)
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+using KxCommon::KxVersion;
+
+namespace {
+
+KxVersion makeVersion(unsigned int majorRevision, unsigned int minorRevision, unsigned int build,
+                      const QString &revision)
+{
+    KxVersion version;
+    version.setMajorRevision(majorRevision);
+    version.setMinorRevision(minorRevision);
+    version.setBuild(build);
+    version.setRevision(revision);
+    return version;
+}
+
+VersionReference::Version components(KxVersion &version)
+{
+    return {version.majorRevision(), version.minorRevision(), version.build(), version.revision()};
+}
+
+// Texts that probe every rule the parser has to honour the way QString::toUInt does.
+void addTrickyTexts()
+{
+    QTest::addColumn<QString>("text");
+    const char16_t *const texts[] = {
+        u"", u".", u"..", u"1", u"1.2", u"1.2.3", u"1.2.3.4", u"1.2.3.4.5", u"1..2", u".1.2",
+        u"1.2.", u".1..2.", u"1.2.3.RC1", u"1.2.3.-", u"1.2.x", u"x.1", u"01.002", u"007.0",
+        u"+1.2", u" 1.2", u"1 .2", u"1. 2", u"-0.1", u"-1.2", u"1.+2.3", u"1.2.+3.4",
+        u"4294967295.4294967295.4294967295.z", u"4294967296.1", u"1.4294967296",
+        u"00000000001.2", u"12345678901.2", u"99999999999.1", u"0000000000.0",
+        u"\uFF11.\uFF12", u"1.\u0663", u"\u0661\u0662.3", u"1.2.3.\U0001F600", u"1.2.3.a\U00010400",
+        u"1.2.3.\u0130", u"1.2.3.\u1E9E", u"1.2\u00A0.3", u"1.2\t.3", u"1.2.3.4.", u"1.2.3..4",
+        u"...1...2...3...4...", u"1.2.3.4.5.6", u"a.b.c.d", u"1.2.3. ", u"0x1.2", u"1e3.2",
+        u"1.2.3.%1", u"\u0031\u0301.2",
+    };
+    for (const char16_t *text : texts) {
+        const QString string = QString::fromUtf16(text);
+        QTest::addRow("'%s'", string.toUtf8().constData()) << string;
+    }
+}
+
+// A text built from pieces that come close to the rules' edges, from a fixed seed.
+QString generatedText(std::mt19937 &random)
+{
+    static const char16_t *const atoms[] = {
+        u"0", u"1", u"7", u"42", u"007", u"4294967295", u"4294967296", u"00000000001",
+        u"99999999999", u"+", u"-", u" ", u"\t", u"\uFF11", u"\u0663", u"x", u"RC", u"rc",
+        u"Beta", u"\u0130", u"\u1E9E", u"\U0001F600", u"%1", u"\u212A", u".", u".", u".", u".",
+    };
+    constexpr int atomCount = int(sizeof(atoms) / sizeof(atoms[0]));
+    std::uniform_int_distribution<int> length(0, 10);
+    std::uniform_int_distribution<int> pick(0, atomCount - 1);
+    QString text;
+    for (int i = length(random); i > 0; --i)
+        text += QString::fromUtf16(atoms[pick(random)]);
+    return text;
+}
+
+void compareWithReference(const QString &text)
+{
+    QCOMPARE(KxVersion::isValidVersionString(text), VersionReference::isValid(text));
+
+    KxVersion parsed = makeVersion(5, 6, 7, QStringLiteral("x"));
+    parsed.setSemVerString(QStringLiteral("kept"));
+    VersionReference::Version expected{5, 6, 7, QStringLiteral("x")};
+    parsed.setVersion(text);
+    VersionReference::setVersion(expected, text);
+    QCOMPARE(parsed.majorRevision(), expected.majorRevision);
+    QCOMPARE(parsed.minorRevision(), expected.minorRevision);
+    QCOMPARE(parsed.build(), expected.build);
+    QCOMPARE(parsed.revision(), expected.revision);
+    QCOMPARE(parsed.toString(), VersionReference::toString(expected));
+    QCOMPARE(parsed.getSemVerString(), QStringLiteral("kept"));
+
+    KxVersion constructed(text);
+    VersionReference::Version fresh;
+    VersionReference::setVersion(fresh, text);
+    QCOMPARE(constructed.toString(), VersionReference::toString(fresh));
+    QCOMPARE(constructed.revision(), fresh.revision);
+    QCOMPARE(constructed.getSemVerString(), text);
+}
+
+void compareOrderWithReference(KxVersion &a, KxVersion &b)
+{
+    const VersionReference::Version ra = components(a);
+    const VersionReference::Version rb = components(b);
+    QCOMPARE(a == b, VersionReference::equal(ra, rb));
+    QCOMPARE(a != b, !VersionReference::equal(ra, rb));
+    QCOMPARE(a < b, VersionReference::less(ra, rb));
+    QCOMPARE(a > b, VersionReference::less(rb, ra));
+    QCOMPARE(a <= b, !VersionReference::less(rb, ra));
+    QCOMPARE(a >= b, !VersionReference::less(ra, rb));
+}
+
+} // namespace
+
+class tst_KxVersion : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaults();
+    void isValidVersionString_data();
+    void isValidVersionString();
+    void setVersionKeepsFields_data();
+    void setVersionKeepsFields();
+    void constructFromText_data();
+    void constructFromText();
+    void toString_data();
+    void toString();
+    void toStringRoundTrip();
+    void semVerStringIsIndependent();
+    void copies();
+    void gitRevision();
+    void compare_data();
+    void compare();
+    void compareIgnoresSemVerString();
+    void sortIsStrictWeakOrder();
+    void parserMatchesReference_data();
+    void parserMatchesReference();
+    void generatedTextsMatchReference();
+    void comparisonMatchesReference();
+};
+
+void tst_KxVersion::defaults()
+{
+    KxVersion version;
+    QCOMPARE(version.majorRevision(), 0u);
+    QCOMPARE(version.minorRevision(), 0u);
+    QCOMPARE(version.build(), 0u);
+    QCOMPARE(version.revision(), QStringLiteral("0"));
+    QVERIFY(version.getSemVerString().isNull());
+    QCOMPARE(version.toString(), QStringLiteral("0.0.0.0"));
+}
+
+void tst_KxVersion::isValidVersionString_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addRow("empty") << QString() << false;
+    QTest::addRow("one piece") << QStringLiteral("1") << false;
+    QTest::addRow("two pieces") << QStringLiteral("1.2") << true;
+    QTest::addRow("four pieces") << QStringLiteral("1.2.3.4") << true;
+    QTest::addRow("five pieces") << QStringLiteral("1.2.3.4.5") << false;
+    QTest::addRow("lone dot") << QStringLiteral(".") << false;
+    QTest::addRow("two dots") << QStringLiteral("..") << false;
+    QTest::addRow("dots in a row") << QStringLiteral("1..2") << true;
+    QTest::addRow("leading dot") << QStringLiteral(".1.2") << true;
+    QTest::addRow("trailing dot") << QStringLiteral("1.2.") << true;
+    QTest::addRow("text revision") << QStringLiteral("1.2.3.RC1") << true;
+    QTest::addRow("dash revision") << QStringLiteral("1.2.3.-") << true;
+    QTest::addRow("text build") << QStringLiteral("1.2.x") << false;
+    QTest::addRow("text major") << QStringLiteral("x.1") << false;
+    QTest::addRow("major above 32 bits") << QStringLiteral("4294967296.1") << false;
+    QTest::addRow("build above 32 bits") << QStringLiteral("1.2.4294967296") << false;
+    QTest::addRow("largest numbers") << QStringLiteral("4294967295.4294967295.4294967295") << true;
+    QTest::addRow("leading zeros") << QStringLiteral("01.002") << true;
+}
+
+void tst_KxVersion::isValidVersionString()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QCOMPARE(KxVersion::isValidVersionString(text), valid);
+}
+
+void tst_KxVersion::setVersionKeepsFields_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("two pieces keep build and revision") << QStringLiteral("1.2")
+                                                        << QStringLiteral("1.2.7.x");
+    QTest::addRow("three pieces keep revision") << QStringLiteral("1.2.3")
+                                                << QStringLiteral("1.2.3.x");
+    QTest::addRow("four pieces") << QStringLiteral("1.2.3.RC1") << QStringLiteral("1.2.3.RC1");
+    QTest::addRow("invalid changes nothing") << QStringLiteral("9") << QStringLiteral("5.6.7.x");
+    QTest::addRow("invalid build changes nothing") << QStringLiteral("1.2.x")
+                                                   << QStringLiteral("5.6.7.x");
+    QTest::addRow("empty pieces vanish") << QStringLiteral(".1..2.") << QStringLiteral("1.2.7.x");
+    QTest::addRow("leading zeros") << QStringLiteral("01.002") << QStringLiteral("1.2.7.x");
+}
+
+void tst_KxVersion::setVersionKeepsFields()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    KxVersion version = makeVersion(5, 6, 7, QStringLiteral("x"));
+    version.setVersion(text);
+    QCOMPARE(version.toString(), expected);
+    QVERIFY(version.getSemVerString().isNull());
+}
+
+void tst_KxVersion::constructFromText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("two pieces") << QStringLiteral("1.2") << QStringLiteral("1.2.0.0");
+    QTest::addRow("leading zeros") << QStringLiteral("01.002") << QStringLiteral("1.2.0.0");
+    QTest::addRow("four pieces") << QStringLiteral("1.2.3.RC1") << QStringLiteral("1.2.3.RC1");
+    QTest::addRow("invalid") << QStringLiteral("abc") << QStringLiteral("0.0.0.0");
+    QTest::addRow("empty") << QString() << QStringLiteral("0.0.0.0");
+}
+
+void tst_KxVersion::constructFromText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    KxVersion version(text);
+    QCOMPARE(version.toString(), expected);
+    QCOMPARE(version.getSemVerString(), text);
+}
+
+void tst_KxVersion::toString_data()
+{
+    QTest::addColumn<uint>("majorRevision");
+    QTest::addColumn<uint>("minorRevision");
+    QTest::addColumn<uint>("build");
+    QTest::addColumn<QString>("revision");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("plain") << 1u << 2u << 3u << QStringLiteral("4") << QStringLiteral("1.2.3.4");
+    QTest::addRow("largest") << 4294967295u << 4294967295u << 4294967295u << QStringLiteral("z")
+                             << QStringLiteral("4294967295.4294967295.4294967295.z");
+    QTest::addRow("place marker kept") << 1u << 2u << 3u << QStringLiteral("%1")
+                                       << QStringLiteral("1.2.3.%1");
+    QTest::addRow("empty revision") << 1u << 2u << 3u << QString() << QStringLiteral("1.2.3.");
+    QTest::addRow("dotted revision") << 1u << 2u << 3u << QStringLiteral("a.b")
+                                     << QStringLiteral("1.2.3.a.b");
+    QTest::addRow("case kept") << 10u << 0u << 0u << QStringLiteral("RC1")
+                               << QStringLiteral("10.0.0.RC1");
+}
+
+void tst_KxVersion::toString()
+{
+    QFETCH(uint, majorRevision);
+    QFETCH(uint, minorRevision);
+    QFETCH(uint, build);
+    QFETCH(QString, revision);
+    QFETCH(QString, expected);
+    KxVersion version = makeVersion(majorRevision, minorRevision, build, revision);
+    version.setSemVerString(QStringLiteral("9.9"));
+    QCOMPARE(version.toString(), expected);
+    QCOMPARE(version.toString(), VersionReference::toString(components(version)));
+}
+
+void tst_KxVersion::toStringRoundTrip()
+{
+    KxVersion empty = makeVersion(1, 2, 3, QString());
+    KxVersion fromEmpty(empty.toString());
+    QCOMPARE(fromEmpty.toString(), QStringLiteral("1.2.3.0")); // three pieces: revision kept
+    KxVersion dotted = makeVersion(1, 2, 3, QStringLiteral("a.b"));
+    QVERIFY(!KxVersion::isValidVersionString(dotted.toString()));
+
+    std::mt19937 random(604);
+    std::uniform_int_distribution<unsigned int> number;
+    const QString revisions[] = {QStringLiteral("RC1"), QStringLiteral("%1"), QStringLiteral("-"),
+                                 QStringLiteral("\u0130x"), QStringLiteral("0")};
+    for (int i = 0; i < 200; ++i) {
+        KxVersion source = makeVersion(number(random), number(random), number(random),
+                                       revisions[i % 5]);
+        KxVersion parsed(source.toString());
+        QCOMPARE(parsed.majorRevision(), source.majorRevision());
+        QCOMPARE(parsed.minorRevision(), source.minorRevision());
+        QCOMPARE(parsed.build(), source.build());
+        QCOMPARE(parsed.revision(), source.revision());
+    }
+}
+
+void tst_KxVersion::semVerStringIsIndependent()
+{
+    KxVersion version(QStringLiteral("1.2"));
+    version.setVersion(QStringLiteral("3.4.5.6"));
+    QCOMPARE(version.getSemVerString(), QStringLiteral("1.2"));
+    version.setSemVerString(QStringLiteral("7.8.9"));
+    QCOMPARE(version.toString(), QStringLiteral("3.4.5.6"));
+    QCOMPARE(version.getSemVerString(), QStringLiteral("7.8.9"));
+}
+
+void tst_KxVersion::copies()
+{
+    KxVersion source(QStringLiteral("1.2.3.RC1"));
+    KxVersion constructed(source);
+    KxVersion assigned;
+    assigned = source;
+    KxVersion moved(std::move(source));
+    for (KxVersion *copy : {&constructed, &assigned, &moved, &source}) {
+        QCOMPARE(copy->toString(), QStringLiteral("1.2.3.RC1"));
+        QCOMPARE(copy->getSemVerString(), QStringLiteral("1.2.3.RC1"));
+    }
+    constructed.setRevision(QStringLiteral("changed"));
+    source.setSemVerString(QStringLiteral("changed"));
+    QCOMPARE(assigned.revision(), QStringLiteral("RC1"));
+    QCOMPARE(constructed.getSemVerString(), QStringLiteral("1.2.3.RC1"));
+}
+
+void tst_KxVersion::gitRevision()
+{
+    QCOMPARE(KxVersion::GitRevision(), QStringLiteral("604"));
+    QCOMPARE(KxVersion::GitRevision(), KxVersion::GitRevision());
+}
+
+void tst_KxVersion::compare_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("equal");
+    QTest::addColumn<bool>("less");
+    QTest::addColumn<bool>("greater");
+    QTest::addRow("same") << QStringLiteral("1.2.3.4") << QStringLiteral("1.2.3.4") << true
+                          << false << false;
+    QTest::addRow("build") << QStringLiteral("1.2.3.4") << QStringLiteral("1.2.4.4") << false
+                           << true << false;
+    QTest::addRow("major outranks minor") << QStringLiteral("1.5.0.0") << QStringLiteral("2.0.0.0")
+                                          << false << true << false;
+    QTest::addRow("major outranks revision") << QStringLiteral("2.0.0.a")
+                                             << QStringLiteral("1.0.0.b") << false << false << true;
+    QTest::addRow("minor outranks build") << QStringLiteral("1.1.9.0") << QStringLiteral("1.2.0.0")
+                                          << false << true << false;
+    QTest::addRow("revision is text") << QStringLiteral("1.2.3.10") << QStringLiteral("1.2.3.9")
+                                      << false << true << false;
+    QTest::addRow("revision case ignored") << QStringLiteral("1.2.3.RC1")
+                                           << QStringLiteral("1.2.3.rc1") << true << false << false;
+    QTest::addRow("revision lowered first") << QStringLiteral("1.2.3.Beta")
+                                            << QStringLiteral("1.2.3.alpha") << false << false
+                                            << true;
+    QTest::addRow("prefix revision") << QStringLiteral("1.2.3.rc") << QStringLiteral("1.2.3.RC1")
+                                     << false << true << false;
+    QTest::addRow("numbers unsigned") << QStringLiteral("4294967295.0") << QStringLiteral("0.0")
+                                      << false << false << true;
+}
+
+void tst_KxVersion::compare()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, equal);
+    QFETCH(bool, less);
+    QFETCH(bool, greater);
+    KxVersion left(a);
+    KxVersion right(b);
+    QCOMPARE(left == right, equal);
+    QCOMPARE(left != right, !equal);
+    QCOMPARE(left < right, less);
+    QCOMPARE(left > right, greater);
+    QCOMPARE(left <= right, equal || less);
+    QCOMPARE(left >= right, equal || greater);
+    QCOMPARE(right == left, equal);
+    QCOMPARE(right < left, greater);
+    QCOMPARE(right > left, less);
+    QCOMPARE(left == left, true);
+    QCOMPARE(left < left, false);
+    QCOMPARE(left <= left, true);
+}
+
+void tst_KxVersion::compareIgnoresSemVerString()
+{
+    KxVersion a(QStringLiteral("1.2.3.4"));
+    KxVersion b = makeVersion(1, 2, 3, QStringLiteral("4"));
+    b.setSemVerString(QStringLiteral("something else"));
+    QVERIFY(a == b);
+    KxVersion nullRevision = makeVersion(1, 2, 3, QString());
+    KxVersion emptyRevision = makeVersion(1, 2, 3, QStringLiteral(""));
+    QVERIFY(nullRevision == emptyRevision);
+    QVERIFY(!(nullRevision < emptyRevision) && !(nullRevision > emptyRevision));
+}
+
+void tst_KxVersion::sortIsStrictWeakOrder()
+{
+    // Small ranges, so that many versions tie on some components and differ on others.
+    std::mt19937 random(604);
+    std::uniform_int_distribution<unsigned int> number(0, 3);
+    const QString revisions[] = {QStringLiteral("0"), QStringLiteral("rc1"), QStringLiteral("RC1"),
+                                 QStringLiteral("10"), QStringLiteral("9"), QString(),
+                                 QStringLiteral("\u212A"), QStringLiteral("k"),
+                                 QStringLiteral("\u0130")};
+    std::uniform_int_distribution<int> pickRevision(0, int(std::size(revisions)) - 1);
+    std::vector<KxVersion> versions;
+    for (int i = 0; i < 300; ++i)
+        versions.push_back(makeVersion(number(random), number(random), number(random),
+                                       revisions[pickRevision(random)]));
+
+    std::sort(versions.begin(), versions.end(), [](KxVersion &a, KxVersion &b) { return a < b; });
+    for (size_t i = 0; i + 1 < versions.size(); ++i)
+        QVERIFY(versions[i] <= versions[i + 1]);
+    for (KxVersion &a : versions) {
+        for (KxVersion &b : versions) {
+            const int holds = int(a < b) + int(a == b) + int(a > b);
+            if (holds != 1)
+                QFAIL(qPrintable(a.toString() + QStringLiteral(" vs ") + b.toString()));
+        }
+    }
+}
+
+void tst_KxVersion::parserMatchesReference_data()
+{
+    addTrickyTexts();
+}
+
+void tst_KxVersion::parserMatchesReference()
+{
+    QFETCH(QString, text);
+    compareWithReference(text);
+}
+
+void tst_KxVersion::generatedTextsMatchReference()
+{
+    std::mt19937 random(604);
+    for (int i = 0; i < 5000; ++i) {
+        const QString text = generatedText(random);
+        compareWithReference(text);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("text: '") + text + u'\''));
+    }
+}
+
+void tst_KxVersion::comparisonMatchesReference()
+{
+    // Revisions where ASCII lowering and QString::toLower() could part ways.
+    const QString revisions[] = {
+        QString(), QStringLiteral(""), QStringLiteral("a"), QStringLiteral("A"),
+        QStringLiteral("rc1"), QStringLiteral("RC1"), QStringLiteral("rc"), QStringLiteral("Rc10"),
+        QStringLiteral("[") /* between 'Z' and 'a' */, QStringLiteral("_"), QStringLiteral("@"),
+        QStringLiteral("k"), QStringLiteral("\u212A") /* KELVIN SIGN */, QStringLiteral("i"),
+        QStringLiteral("\u0130") /* dotted I */, QStringLiteral("i\u0307"),
+        QStringLiteral("\u1E9E") /* capital sharp s */, QStringLiteral("\u00DF"),
+        QStringLiteral("ss"), QStringLiteral("\u00C9"), QStringLiteral("\u00E9"),
+        QStringLiteral("a\U0001F600"), QStringLiteral("a\U00010400") /* Deseret capital */,
+        QStringLiteral("a\U00010428"), QStringLiteral("\u007F"), QStringLiteral("\u0080"),
+    };
+    for (const QString &left : revisions) {
+        for (const QString &right : revisions) {
+            KxVersion a = makeVersion(1, 2, 3, left);
+            KxVersion b = makeVersion(1, 2, 3, right);
+            compareOrderWithReference(a, b);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(left + QStringLiteral(" vs ") + right));
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(tst_KxVersion)
 #include "tst_kxversion.moc"

@@ -1,4 +1,248 @@
+#include <KxCommon/pciaddress.h>
+
 #include <QtTest/QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_APPLESS_MAIN(T)
+
+#include <atomic>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+using KxCommon::PciAddress;
+
+class tst_PciAddress : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // First, so that the meta type has no id yet when the threads race for it.
+    void concurrentMetaTypeRegistration();
+
+    void defaultAndConstruction();
+    void set();
+    void equality_data();
+    void equality();
+    void ordering_data();
+    void ordering();
+    void sortedOrderMatchesNumericKey();
+    void assignmentKeepsSource();
+    void traits();
+    void variantRoundTrip();
+    void variantComparison_data();
+    void variantComparison();
+    void lookupByName();
+};
+
+namespace {
+
+quint64 numericKey(const PciAddress &a)
+{
+    return (quint64(a.segment()) << 24) | (quint64(a.bus()) << 16) | (quint64(a.device()) << 8)
+        | a.function();
+}
+
+} // namespace
+
+void tst_PciAddress::concurrentMetaTypeRegistration()
+{
+    constexpr int threadCount = 16;
+    std::atomic<int> waiting{threadCount};
+    std::vector<int> ids(threadCount, 0);
+    std::vector<bool> comparedEqual(threadCount, false);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < threadCount; ++i) {
+        threads.emplace_back([&, i] {
+            waiting.fetch_sub(1);
+            while (waiting.load() > 0)
+                std::this_thread::yield();
+            ids[i] = qMetaTypeId<PciAddress>();
+            const QVariant a = PciAddress(quint16(i), 1, 2, 3);
+            const QVariant b = PciAddress(quint16(i), 1, 2, 3);
+            comparedEqual[i] = (a == b) && a.value<PciAddress>() == PciAddress(quint16(i), 1, 2, 3);
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+
+    QVERIFY(ids[0] >= QMetaType::User);
+    for (int i = 0; i < threadCount; ++i) {
+        QCOMPARE(ids[i], ids[0]);
+        QVERIFY(comparedEqual[i]);
+    }
+    QCOMPARE(QMetaType::fromName("KxCommon::PciAddress").id(), ids[0]);
+}
+
+void tst_PciAddress::defaultAndConstruction()
+{
+    const PciAddress zero;
+    QCOMPARE(zero.segment(), 0);
+    QCOMPARE(zero.bus(), 0);
+    QCOMPARE(zero.device(), 0);
+    QCOMPARE(zero.function(), 0);
+    QVERIFY(zero == PciAddress(0, 0, 0, 0));
+
+    const PciAddress address(1, 2, 3, 4);
+    QCOMPARE(address.segment(), 1);
+    QCOMPARE(address.bus(), 2);
+    QCOMPARE(address.device(), 3);
+    QCOMPARE(address.function(), 4);
+
+    const PciAddress unchecked(65535, 255, 200, 9);
+    QCOMPARE(unchecked.segment(), 65535);
+    QCOMPARE(unchecked.bus(), 255);
+    QCOMPARE(unchecked.device(), 200);
+    QCOMPARE(unchecked.function(), 9);
+}
+
+void tst_PciAddress::set()
+{
+    PciAddress address(9, 8, 7, 6);
+    address.set(1, 2, 3, 4);
+    QVERIFY(address == PciAddress(1, 2, 3, 4));
+    address.set(0, 0, 0, 0);
+    QVERIFY(address == PciAddress());
+}
+
+void tst_PciAddress::equality_data()
+{
+    QTest::addColumn<PciAddress>("a");
+    QTest::addColumn<PciAddress>("b");
+    QTest::addColumn<bool>("equal");
+    QTest::addRow("same") << PciAddress(1, 2, 3, 4) << PciAddress(1, 2, 3, 4) << true;
+    QTest::addRow("segment differs") << PciAddress(1, 2, 3, 4) << PciAddress(2, 2, 3, 4) << false;
+    QTest::addRow("bus differs") << PciAddress(1, 2, 3, 4) << PciAddress(1, 3, 3, 4) << false;
+    QTest::addRow("device differs") << PciAddress(1, 2, 3, 4) << PciAddress(1, 2, 4, 4) << false;
+    QTest::addRow("function differs") << PciAddress(1, 2, 3, 4) << PciAddress(1, 2, 3, 5) << false;
+    QTest::addRow("out-of-spec device and function")
+        << PciAddress(0, 0, 200, 9) << PciAddress(0, 0, 200, 9) << true;
+}
+
+void tst_PciAddress::equality()
+{
+    QFETCH(PciAddress, a);
+    QFETCH(PciAddress, b);
+    QFETCH(bool, equal);
+    QCOMPARE(a == b, equal);
+    QCOMPARE(b == a, equal);
+}
+
+void tst_PciAddress::ordering_data()
+{
+    QTest::addColumn<PciAddress>("lower");
+    QTest::addColumn<PciAddress>("higher");
+    QTest::addRow("segment outranks the rest")
+        << PciAddress(0, 255, 255, 255) << PciAddress(1, 0, 0, 0);
+    QTest::addRow("bus outranks device and function")
+        << PciAddress(0, 0, 255, 255) << PciAddress(0, 1, 0, 0);
+    QTest::addRow("device outranks function") << PciAddress(0, 0, 0, 7) << PciAddress(0, 0, 1, 0);
+    QTest::addRow("function") << PciAddress(0, 0, 0, 0) << PciAddress(0, 0, 0, 1);
+    QTest::addRow("segment 65535 is unsigned") << PciAddress(0, 0, 0, 0) << PciAddress(65535, 0, 0, 0);
+    QTest::addRow("bus 255 is unsigned") << PciAddress(0, 0, 0, 0) << PciAddress(0, 255, 0, 0);
+    QTest::addRow("function 9 orders like any") << PciAddress(0, 0, 0, 8) << PciAddress(0, 0, 0, 9);
+}
+
+void tst_PciAddress::ordering()
+{
+    QFETCH(PciAddress, lower);
+    QFETCH(PciAddress, higher);
+    QVERIFY(lower < higher);
+    QVERIFY(!(higher < lower));
+    QVERIFY(!(lower == higher));
+    QVERIFY(!(lower < lower));
+    QVERIFY(!(higher < higher));
+}
+
+void tst_PciAddress::sortedOrderMatchesNumericKey()
+{
+    // Values near each field's edges, so that every field boundary meets every other.
+    const quint16 segments[] = {0, 1, 255, 256, 65535};
+    const quint8 bytes[] = {0, 1, 127, 128, 255};
+    std::vector<PciAddress> addresses;
+    for (quint16 s : segments)
+        for (quint8 b : bytes)
+            for (quint8 d : bytes)
+                for (quint8 f : bytes)
+                    addresses.emplace_back(s, b, d, f);
+    for (const PciAddress &a : addresses) {
+        for (const PciAddress &b : {addresses[7], addresses[300], addresses[624]}) {
+            QCOMPARE(a < b, numericKey(a) < numericKey(b));
+            QCOMPARE(a == b, numericKey(a) == numericKey(b));
+            QCOMPARE(int(a < b) + int(b < a) + int(a == b), 1);
+        }
+    }
+}
+
+void tst_PciAddress::assignmentKeepsSource()
+{
+    PciAddress source(1, 2, 3, 4);
+    PciAddress copied;
+    copied = source;
+    PciAddress moved;
+    moved = std::move(source);
+    QVERIFY(copied == PciAddress(1, 2, 3, 4));
+    QVERIFY(moved == PciAddress(1, 2, 3, 4));
+    QVERIFY(source == PciAddress(1, 2, 3, 4));
+}
+
+void tst_PciAddress::traits()
+{
+    static_assert(std::is_trivially_copyable_v<PciAddress>);
+    static_assert(std::is_trivially_destructible_v<PciAddress>);
+    static_assert(!std::is_polymorphic_v<PciAddress>);
+    static_assert(sizeof(PciAddress) == 6 && alignof(PciAddress) == 2);
+
+    const QMetaType type = QMetaType::fromType<PciAddress>();
+    QCOMPARE(type.name(), "KxCommon::PciAddress");
+    QCOMPARE(type.sizeOf(), qsizetype(sizeof(PciAddress)));
+    QVERIFY(type.flags().testFlag(QMetaType::RelocatableType));
+    QVERIFY(type.flags().testFlag(QMetaType::NeedsConstruction));
+    QVERIFY(!type.flags().testFlag(QMetaType::IsGadget));
+    QVERIFY(!type.metaObject());
+    QVERIFY(type.isEqualityComparable());
+    QVERIFY(type.isOrdered());
+}
+
+void tst_PciAddress::variantRoundTrip()
+{
+    const PciAddress address(1, 2, 3, 4);
+    const QVariant variant = address;
+    QCOMPARE(variant.metaType(), QMetaType::fromType<PciAddress>());
+    QCOMPARE(variant.typeName(), "KxCommon::PciAddress");
+    QVERIFY(variant.value<PciAddress>() == address);
+    QVERIFY(QVariant(PciAddress()).value<PciAddress>() == PciAddress());
+}
+
+void tst_PciAddress::variantComparison_data()
+{
+    QTest::addColumn<PciAddress>("a");
+    QTest::addColumn<PciAddress>("b");
+    QTest::addRow("equal") << PciAddress(1, 2, 3, 4) << PciAddress(1, 2, 3, 4);
+    QTest::addRow("segment") << PciAddress(1, 0, 0, 0) << PciAddress(0, 255, 255, 255);
+    QTest::addRow("function") << PciAddress(0, 0, 0, 7) << PciAddress(0, 0, 0, 6);
+    QTest::addRow("device") << PciAddress(0, 0, 1, 0) << PciAddress(0, 0, 2, 0);
+}
+
+void tst_PciAddress::variantComparison()
+{
+    QFETCH(PciAddress, a);
+    QFETCH(PciAddress, b);
+    const QVariant va = a;
+    const QVariant vb = b;
+    QCOMPARE(va == vb, a == b);
+    const QPartialOrdering order = QVariant::compare(va, vb);
+    const QPartialOrdering expected = a < b   ? QPartialOrdering::Less
+                                      : b < a ? QPartialOrdering::Greater
+                                              : QPartialOrdering::Equivalent;
+    QVERIFY(order == expected);
+}
+
+void tst_PciAddress::lookupByName()
+{
+    const int id = qMetaTypeId<PciAddress>();
+    QCOMPARE(QMetaType::fromName("KxCommon::PciAddress").id(), id);
+    QCOMPARE(QMetaType::fromName("KxCommon::PciAddress"), QMetaType::fromType<PciAddress>());
+    QCOMPARE(qMetaTypeId<PciAddress>(), id);
+    QCOMPARE(QMetaType::fromName("KxCommon::PciAddress").id(), id);
+}
+
+QTEST_APPLESS_MAIN(tst_PciAddress)
 #include "tst_pciaddress.moc"

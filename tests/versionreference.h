@@ -1,0 +1,80 @@
+#ifndef KXCOMMON_TESTS_VERSIONREFERENCE_H
+#define KXCOMMON_TESTS_VERSIONREFERENCE_H
+
+#include <QtCore/qstring.h>
+#include <QtCore/qstringlist.h>
+
+// The version rules written the straightforward way, with QString::split, QString::toUInt and
+// QString::toLower, for the tests and fuzzers to hold the library's one-pass parser against.
+namespace VersionReference {
+
+struct Version
+{
+    unsigned int majorRevision = 0;
+    unsigned int minorRevision = 0;
+    unsigned int build = 0;
+    QString revision = QStringLiteral("0");
+};
+
+inline QStringList pieces(const QString &text)
+{
+    return text.split(QStringLiteral("."), Qt::SkipEmptyParts, Qt::CaseSensitive);
+}
+
+inline bool isValid(const QString &text)
+{
+    const QStringList parts = pieces(text);
+    if (parts.size() < 2 || parts.size() > 4)
+        return false;
+    for (qsizetype i = 0; i < qMin<qsizetype>(3, parts.size()); ++i) {
+        bool ok = false;
+        parts.at(i).toUInt(&ok, 10);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+inline void setVersion(Version &version, const QString &text)
+{
+    if (!isValid(text))
+        return;
+    const QStringList parts = pieces(text);
+    version.majorRevision = parts.at(0).toUInt();
+    version.minorRevision = parts.at(1).toUInt();
+    if (parts.size() >= 3)
+        version.build = parts.at(2).toUInt();
+    if (parts.size() == 4)
+        version.revision = parts.at(3);
+}
+
+inline QString toString(const Version &version)
+{
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(version.majorRevision, 0, 10, QLatin1Char(' '))
+        .arg(version.minorRevision, 0, 10, QLatin1Char(' '))
+        .arg(version.build, 0, 10, QLatin1Char(' '))
+        .arg(version.revision, 0, QLatin1Char(' '));
+}
+
+inline bool equal(const Version &a, const Version &b)
+{
+    return a.majorRevision == b.majorRevision && a.minorRevision == b.minorRevision
+        && a.build == b.build && a.revision.toLower() == b.revision.toLower();
+}
+
+// Lexicographic: major revision, minor revision, build, then the lower-cased revision as text.
+inline bool less(const Version &a, const Version &b)
+{
+    if (a.majorRevision != b.majorRevision)
+        return a.majorRevision < b.majorRevision;
+    if (a.minorRevision != b.minorRevision)
+        return a.minorRevision < b.minorRevision;
+    if (a.build != b.build)
+        return a.build < b.build;
+    return a.revision.toLower() < b.revision.toLower();
+}
+
+} // namespace VersionReference
+
+#endif
