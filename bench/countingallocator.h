@@ -1,0 +1,10 @@
+#ifndef KXCOMMON_BENCH_COUNTINGALLOCATOR_H
+#define KXCOMMON_BENCH_COUNTINGALLOCATOR_H
+
+#include <cstdint>
+
+// Heap allocations made so far by the whole process (malloc, calloc and realloc calls), Qt's
+// and the library's included.
+std::uint64_t allocationCount();
+
+#endif
