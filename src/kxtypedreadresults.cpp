@@ -25,115 +25,133 @@ static QVariant fromNarrowNumber(unsigned int value)
     return QVariant(static_cast<int>(value));
 }
 
-KxReadResult8::KxReadResult8() : KxReadResult(fromNarrowNumber(0), TypeUInt8) { }
+KxReadResult8::KxReadResult8()
+    : KxReadResult(fromNarrowNumber(0), TypeUInt8, AdoptValue())
+{
+}
 KxReadResult8::KxReadResult8(unsigned char value)
-    : KxReadResult(fromNarrowNumber(value), TypeUInt8)
+    : KxReadResult(fromNarrowNumber(value), TypeUInt8, AdoptValue())
 {
 }
 KX_READ_RESULT_VALUE_SEMANTICS(KxReadResult8)
 void KxReadResult8::setValue(unsigned char value)
 {
-    KxReadResult::setVariantValue(fromNarrowNumber(value));
+    m_value = fromNarrowNumber(value);
 }
 unsigned char KxReadResult8::value() const
 {
-    return static_cast<unsigned char>(KxReadResult::variantValue().toUInt());
+    return static_cast<unsigned char>(m_value.toUInt());
 }
 
-KxReadResult16::KxReadResult16() : KxReadResult(fromNarrowNumber(0), TypeUInt16) { }
+KxReadResult16::KxReadResult16()
+    : KxReadResult(fromNarrowNumber(0), TypeUInt16, AdoptValue())
+{
+}
 KxReadResult16::KxReadResult16(unsigned short value)
-    : KxReadResult(fromNarrowNumber(value), TypeUInt16)
+    : KxReadResult(fromNarrowNumber(value), TypeUInt16, AdoptValue())
 {
 }
 KX_READ_RESULT_VALUE_SEMANTICS(KxReadResult16)
 void KxReadResult16::setValue(unsigned short value)
 {
-    KxReadResult::setVariantValue(fromNarrowNumber(value));
+    m_value = fromNarrowNumber(value);
 }
 unsigned short KxReadResult16::value() const
 {
-    return static_cast<unsigned short>(KxReadResult::variantValue().toUInt());
+    return static_cast<unsigned short>(m_value.toUInt());
 }
 
-KxReadResult32::KxReadResult32() : KxReadResult(QVariant(0u), TypeUInt32) { }
-KxReadResult32::KxReadResult32(unsigned int value) : KxReadResult(QVariant(value), TypeUInt32) { }
+KxReadResult32::KxReadResult32()
+    : KxReadResult(QVariant(0u), TypeUInt32, AdoptValue())
+{
+}
+KxReadResult32::KxReadResult32(unsigned int value)
+    : KxReadResult(QVariant(value), TypeUInt32, AdoptValue())
+{
+}
 KX_READ_RESULT_VALUE_SEMANTICS(KxReadResult32)
 void KxReadResult32::setValue(unsigned int value)
 {
-    KxReadResult::setVariantValue(QVariant(value));
+    m_value = QVariant(value);
 }
 unsigned int KxReadResult32::value() const
 {
-    return KxReadResult::variantValue().toUInt();
+    return m_value.toUInt();
 }
 
-KxReadResult64::KxReadResult64() : KxReadResult(QVariant(0ull), TypeUInt64) { }
+KxReadResult64::KxReadResult64()
+    : KxReadResult(QVariant(0ull), TypeUInt64, AdoptValue())
+{
+}
 KxReadResult64::KxReadResult64(unsigned long long value)
-    : KxReadResult(QVariant(value), TypeUInt64)
+    : KxReadResult(QVariant(value), TypeUInt64, AdoptValue())
 {
 }
 KX_READ_RESULT_VALUE_SEMANTICS(KxReadResult64)
 void KxReadResult64::setValue(unsigned long long value)
 {
-    KxReadResult::setVariantValue(QVariant(value));
+    m_value = QVariant(value);
 }
 unsigned long long KxReadResult64::value() const
 {
     // The signed conversion is the one producers rely on; its bits are the unsigned value.
-    return static_cast<unsigned long long>(KxReadResult::variantValue().toLongLong());
+    return static_cast<unsigned long long>(m_value.toLongLong());
 }
 
 KxReadResultByteArray::KxReadResultByteArray()
-    : KxReadResult(QVariant(QByteArray()), TypeByteArray)
+    : KxReadResult(QVariant(QByteArray()), TypeByteArray, AdoptValue())
 {
 }
 KxReadResultByteArray::KxReadResultByteArray(const QByteArray &value)
-    : KxReadResult(QVariant(value), TypeByteArray)
+    : KxReadResult(QVariant(value), TypeByteArray, AdoptValue())
 {
 }
 KX_READ_RESULT_VALUE_SEMANTICS(KxReadResultByteArray)
 void KxReadResultByteArray::setValue(const QByteArray &value)
 {
-    KxReadResult::setVariantValue(QVariant(value));
+    m_value = QVariant(value);
 }
 QByteArray KxReadResultByteArray::value() const
 {
-    return KxReadResult::variantValue().toByteArray();
+    return m_value.toByteArray();
 }
 
-KxReadResultString::KxReadResultString() : KxReadResult(QVariant(QString()), TypeString) { }
+KxReadResultString::KxReadResultString()
+    : KxReadResult(QVariant(QString()), TypeString, AdoptValue())
+{
+}
 KxReadResultString::KxReadResultString(const QString &value)
-    : KxReadResult(QVariant(value), TypeString)
+    : KxReadResult(QVariant(value), TypeString, AdoptValue())
 {
 }
 KX_READ_RESULT_VALUE_SEMANTICS(KxReadResultString)
 void KxReadResultString::setValue(const QString &value)
 {
-    KxReadResult::setVariantValue(QVariant(value));
+    m_value = QVariant(value);
 }
 QString KxReadResultString::value() const
 {
-    return KxReadResult::variantValue().toString();
+    return m_value.toString();
 }
 
 KxReadResultPciAddress::KxReadResultPciAddress()
-    : KxReadResult(QVariant(PciAddress()), TypePciAddress)
+    : KxReadResult(QVariant(PciAddress()), TypePciAddress, AdoptValue())
 {
 }
 KxReadResultPciAddress::KxReadResultPciAddress(const PciAddress &value)
-    : KxReadResult(QVariant(value), TypePciAddress)
+    : KxReadResult(QVariant(value), TypePciAddress, AdoptValue())
 {
 }
 KX_READ_RESULT_VALUE_SEMANTICS(KxReadResultPciAddress)
 void KxReadResultPciAddress::setValue(const PciAddress &value)
 {
-    KxReadResult::setVariantValue(QVariant(value));
+    m_value = QVariant(value);
 }
 PciAddress KxReadResultPciAddress::value() const
 {
     // Qt's typed extraction: the held address when the meta types match, else a conversion
     // into a default (all-zero) address, which stays all-zero when there is none.
-    return KxReadResult::variantValue().value<PciAddress>();
+    return m_value.value<PciAddress>();
 }
 
 #undef KX_READ_RESULT_VALUE_SEMANTICS

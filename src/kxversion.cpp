@@ -19,58 +19,81 @@ struct VersionPieces
     int count = 0;
 };
 
-// Reads a piece exactly as QStringView::toUInt(&ok, 10) does; plain ASCII digits, the usual
-// case, are read here without the locale machinery.
-bool readNumber(QStringView piece, unsigned int *value)
+constexpr qsizetype maxFastDigits = 10; // UINT_MAX has ten digits
+
+constexpr bool isAsciiLetter(char16_t unit)
 {
-    constexpr qsizetype maxDigits = 10; // UINT_MAX has ten digits
-    if (piece.size() <= maxDigits) {
-        quint64 number = 0;
-        bool digitsOnly = true;
-        for (const QChar c : piece) {
-            const char16_t unit = c.unicode();
-            if (unit < u'0' || unit > u'9') {
-                digitsOnly = false;
-                break;
-            }
-            number = number * 10 + (unit - u'0');
-        }
-        if (digitsOnly && !piece.isEmpty()) {
-            if (number > UINT_MAX)
-                return false;
-            *value = static_cast<unsigned int>(number);
-            return true;
-        }
-    }
-    bool ok = false;
-    *value = piece.toUInt(&ok, 10);
-    return ok;
+    return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z');
+}
+
+const char16_t *skipToDot(const char16_t *position, const char16_t *end)
+{
+    while (position != end && *position != u'.')
+        ++position;
+    return position;
 }
 
 // Cuts the text at every "." in one pass, dropping empty pieces, and answers whether it is
-// version text: two to four pieces, the first three of them numbers.
+// version text: two to four pieces, the first three of them numbers as
+// QStringView::toUInt(&ok, 10) reads them. A piece of at most ten plain ASCII digits, the usual
+// case, is read during the scan; anything else (signs, white space, other digits, long pieces)
+// is left to toUInt(), so its rules hold to the letter; only a piece that starts with a letter,
+// which toUInt() can never read, is rejected here.
 bool splitVersion(QStringView text, VersionPieces *pieces)
 {
-    qsizetype start = 0;
-    while (start <= text.size()) {
-        qsizetype end = text.indexOf(u'.', start);
-        if (end < 0)
-            end = text.size();
-        if (end > start) {
-            if (pieces->count == 4)
-                return false;
-            const QStringView piece = text.sliced(start, end - start);
-            if (pieces->count < 3) {
-                if (!readNumber(piece, &pieces->numbers[pieces->count]))
-                    return false;
-            } else {
-                pieces->revision = piece;
-            }
-            ++pieces->count;
+    const char16_t *const begin = text.utf16();
+    const char16_t *const end = begin + text.size();
+    const char16_t *position = begin;
+    while (position != end) {
+        if (*position == u'.') {
+            ++position;
+            continue;
         }
-        start = end + 1;
+        const char16_t *const pieceStart = position;
+        if (pieces->count == 3) {
+            position = skipToDot(position, end);
+            pieces->revision = QStringView(pieceStart, position);
+            ++pieces->count;
+            continue;
+        }
+        if (pieces->count == 4)
+            return false;
+
+        quint64 number = 0;
+        while (position != end && unsigned(*position - u'0') <= 9) {
+            number = number * 10 + unsigned(*position - u'0');
+            ++position;
+        }
+        unsigned int &value = pieces->numbers[pieces->count];
+        if ((position == end || *position == u'.') && position - pieceStart <= maxFastDigits) {
+            if (number > UINT_MAX)
+                return false;
+            value = static_cast<unsigned int>(number);
+        } else if (position == pieceStart && isAsciiLetter(*position)) {
+            return false; // toUInt() skips white space and takes a sign, never a letter
+        } else {
+            position = skipToDot(position, end);
+            bool ok = false;
+            value = QStringView(pieceStart, position).toUInt(&ok, 10);
+            if (!ok)
+                return false;
+        }
+        ++pieces->count;
     }
     return pieces->count >= 2;
+}
+
+// Stores what a valid text gives: a text of two pieces keeps the build and the revision, one of
+// three pieces keeps the revision.
+void assignPieces(const VersionPieces &pieces, unsigned int &majorRevision,
+                  unsigned int &minorRevision, unsigned int &build, QString &revision)
+{
+    majorRevision = pieces.numbers[0];
+    minorRevision = pieces.numbers[1];
+    if (pieces.count >= 3)
+        build = pieces.numbers[2];
+    if (pieces.count == 4)
+        revision = pieces.revision.toString();
 }
 
 // Writes the decimal digits of value so that they end just before end; answers the first digit.
@@ -93,7 +116,9 @@ KxVersion::KxVersion()
 KxVersion::KxVersion(QString version)
     : KxVersion()
 {
-    setVersion(version);
+    VersionPieces pieces;
+    if (splitVersion(version, &pieces))
+        assignPieces(pieces, m_majorRevision, m_minorRevision, m_build, m_revision);
     m_semVerString = std::move(version);
 }
 
@@ -171,14 +196,8 @@ void KxVersion::setSemVerString(QString value)
 void KxVersion::setVersion(QString version)
 {
     VersionPieces pieces;
-    if (!splitVersion(version, &pieces))
-        return;
-    m_majorRevision = pieces.numbers[0];
-    m_minorRevision = pieces.numbers[1];
-    if (pieces.count >= 3)
-        m_build = pieces.numbers[2];
-    if (pieces.count == 4)
-        m_revision = pieces.revision.toString();
+    if (splitVersion(version, &pieces))
+        assignPieces(pieces, m_majorRevision, m_minorRevision, m_build, m_revision);
 }
 
 bool KxVersion::isValidVersionString(QString version)

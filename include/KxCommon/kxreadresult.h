@@ -16,6 +16,14 @@
 
 namespace KxCommon {
 
+class KxReadResult8;
+class KxReadResult16;
+class KxReadResult32;
+class KxReadResult64;
+class KxReadResultByteArray;
+class KxReadResultString;
+class KxReadResultPciAddress;
+
 /**
  * \brief What a read operation returns: a status plus the value read, tagged with its kind.
  *
@@ -67,6 +75,20 @@ public:
     virtual ResultType valueType() const;
 
 private:
+    friend class KxReadResult8;
+    friend class KxReadResult16;
+    friend class KxReadResult32;
+    friend class KxReadResult64;
+    friend class KxReadResultByteArray;
+    friend class KxReadResultString;
+    friend class KxReadResultPciAddress;
+
+    // Lets a typed result move its freshly built value in instead of copying it.
+    struct AdoptValue
+    {
+    };
+    KXCOMMONLIB_NO_EXPORT KxReadResult(QVariant &&value, ResultType type, AdoptValue);
+
     QVariant m_value;
     ResultType m_valueType;
 };
