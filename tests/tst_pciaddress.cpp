@@ -1,9 +1,9 @@
 #include <KxCommon/pciaddress.h>
 
+#include "pciaddressthreads.h"
+
 #include <QtTest/QtTest>
 
-#include <atomic>
-#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -44,31 +44,13 @@ quint64 numericKey(const PciAddress &a)
 
 void tst_PciAddress::concurrentMetaTypeRegistration()
 {
-    constexpr int threadCount = 16;
-    std::atomic<int> waiting{threadCount};
-    std::vector<int> ids(threadCount, 0);
-    std::vector<bool> comparedEqual(threadCount, false);
-    std::vector<std::thread> threads;
-    for (int i = 0; i < threadCount; ++i) {
-        threads.emplace_back([&, i] {
-            waiting.fetch_sub(1);
-            while (waiting.load() > 0)
-                std::this_thread::yield();
-            ids[i] = qMetaTypeId<PciAddress>();
-            const QVariant a = PciAddress(quint16(i), 1, 2, 3);
-            const QVariant b = PciAddress(quint16(i), 1, 2, 3);
-            comparedEqual[i] = (a == b) && a.value<PciAddress>() == PciAddress(quint16(i), 1, 2, 3);
-        });
+    const MetaTypeRace race = raceForMetaType(16);
+    QVERIFY(race.ids[0] >= QMetaType::User);
+    for (size_t i = 0; i < race.ids.size(); ++i) {
+        QCOMPARE(race.ids[i], race.ids[0]);
+        QVERIFY(race.variantsAgreed[i]);
     }
-    for (std::thread &thread : threads)
-        thread.join();
-
-    QVERIFY(ids[0] >= QMetaType::User);
-    for (int i = 0; i < threadCount; ++i) {
-        QCOMPARE(ids[i], ids[0]);
-        QVERIFY(comparedEqual[i]);
-    }
-    QCOMPARE(QMetaType::fromName("KxCommon::PciAddress").id(), ids[0]);
+    QCOMPARE(QMetaType::fromName("KxCommon::PciAddress").id(), race.ids[0]);
 }
 
 void tst_PciAddress::defaultAndConstruction()
