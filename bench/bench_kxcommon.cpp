@@ -26,20 +26,22 @@ namespace {
 const QStringList &versionTexts()
 {
     static const QStringList texts = {
-        QStringLiteral("1.2"),          QStringLiteral("1.2.3"),       QStringLiteral("1.2.3.RC1"),
-        QStringLiteral("7.0.13.604"),   QStringLiteral("10.4.1"),      QStringLiteral("2.0.0.beta"),
-        QStringLiteral("3.14"),         QStringLiteral("6.4.2.0"),     QStringLiteral("1.0.0.rc2"),
-        QStringLiteral("2023.11.7"),    QStringLiteral("0.9.8.alpha"), QStringLiteral("12.1"),
-        QStringLiteral("4.5.6.604"),    QStringLiteral("1.2.x"),       QStringLiteral("abc"),
-        QStringLiteral("1"),
+            QStringLiteral("1.2"),         QStringLiteral("1.2.3"),
+            QStringLiteral("1.2.3.RC1"),   QStringLiteral("7.0.13.604"),
+            QStringLiteral("10.4.1"),      QStringLiteral("2.0.0.beta"),
+            QStringLiteral("3.14"),        QStringLiteral("6.4.2.0"),
+            QStringLiteral("1.0.0.rc2"),   QStringLiteral("2023.11.7"),
+            QStringLiteral("0.9.8.alpha"), QStringLiteral("12.1"),
+            QStringLiteral("4.5.6.604"),   QStringLiteral("1.2.x"),
+            QStringLiteral("abc"),         QStringLiteral("1"),
     };
     return texts;
 }
 
 void addAllocations(benchmark::State &state, std::uint64_t before, std::size_t perIteration)
 {
-    state.counters["allocs/op"] =
-        double(allocationCount() - before) / double(state.iterations() * perIteration);
+    state.counters["allocs/op"]
+            = double(allocationCount() - before) / double(state.iterations() * perIteration);
 }
 
 void BM_Parse_KxVersion(benchmark::State &state)
@@ -108,7 +110,7 @@ std::vector<QVersionNumber> qtVersions()
 }
 
 // Every ordered pair of versions from the corpus, each pair once per iteration.
-template <typename Versions, typename Compare>
+template<typename Versions, typename Compare>
 void compareAllPairs(benchmark::State &state, Versions versions, Compare compare)
 {
     const std::uint64_t before = allocationCount();
@@ -174,7 +176,7 @@ BENCHMARK(BM_ToString_QVersionNumber);
 
 // A typed read result built from a value and read back, beside a bare QVariant that stores and
 // converts the value the same way.
-template <typename Result, typename Value>
+template<typename Result, typename Value>
 void buildAndRead(benchmark::State &state, Value value)
 {
     const std::uint64_t before = allocationCount();
@@ -186,7 +188,7 @@ void buildAndRead(benchmark::State &state, Value value)
     addAllocations(state, before, 1);
 }
 
-template <typename Read>
+template<typename Read>
 void variantBuildAndRead(benchmark::State &state, QVariant (*build)(), Read read)
 {
     const std::uint64_t before = allocationCount();
@@ -200,23 +202,35 @@ void variantBuildAndRead(benchmark::State &state, QVariant (*build)(), Read read
 const QByteArray sampleBytes = QByteArrayLiteral("\x86\x80\x3e\x15");
 const QString sampleText = QStringLiteral("Ethernet Controller");
 
-void BM_Read8_KxReadResult(benchmark::State &state) { buildAndRead<KxReadResult8>(state, quint8(200)); }
+void BM_Read8_KxReadResult(benchmark::State &state)
+{
+    buildAndRead<KxReadResult8>(state, quint8(200));
+}
 void BM_Read8_QVariant(benchmark::State &state)
 {
-    variantBuildAndRead(state, [] { return QVariant(int(quint8(200))); },
-                        [](const QVariant &v) { return quint8(v.toUInt()); });
+    variantBuildAndRead(
+            state, [] { return QVariant(int(quint8(200))); },
+            [](const QVariant &v) { return quint8(v.toUInt()); });
 }
-void BM_Read16_KxReadResult(benchmark::State &state) { buildAndRead<KxReadResult16>(state, quint16(0x8086)); }
+void BM_Read16_KxReadResult(benchmark::State &state)
+{
+    buildAndRead<KxReadResult16>(state, quint16(0x8086));
+}
 void BM_Read16_QVariant(benchmark::State &state)
 {
-    variantBuildAndRead(state, [] { return QVariant(int(quint16(0x8086))); },
-                        [](const QVariant &v) { return quint16(v.toUInt()); });
+    variantBuildAndRead(
+            state, [] { return QVariant(int(quint16(0x8086))); },
+            [](const QVariant &v) { return quint16(v.toUInt()); });
 }
-void BM_Read32_KxReadResult(benchmark::State &state) { buildAndRead<KxReadResult32>(state, 4000000000u); }
+void BM_Read32_KxReadResult(benchmark::State &state)
+{
+    buildAndRead<KxReadResult32>(state, 4000000000u);
+}
 void BM_Read32_QVariant(benchmark::State &state)
 {
-    variantBuildAndRead(state, [] { return QVariant(4000000000u); },
-                        [](const QVariant &v) { return v.toUInt(); });
+    variantBuildAndRead(
+            state, [] { return QVariant(4000000000u); },
+            [](const QVariant &v) { return v.toUInt(); });
 }
 void BM_Read64_KxReadResult(benchmark::State &state)
 {
@@ -224,8 +238,9 @@ void BM_Read64_KxReadResult(benchmark::State &state)
 }
 void BM_Read64_QVariant(benchmark::State &state)
 {
-    variantBuildAndRead(state, [] { return QVariant(18446744073709551615ull); },
-                        [](const QVariant &v) { return qulonglong(v.toLongLong()); });
+    variantBuildAndRead(
+            state, [] { return QVariant(18446744073709551615ull); },
+            [](const QVariant &v) { return qulonglong(v.toLongLong()); });
 }
 void BM_ReadBytes_KxReadResult(benchmark::State &state)
 {
@@ -233,8 +248,9 @@ void BM_ReadBytes_KxReadResult(benchmark::State &state)
 }
 void BM_ReadBytes_QVariant(benchmark::State &state)
 {
-    variantBuildAndRead(state, [] { return QVariant(sampleBytes); },
-                        [](const QVariant &v) { return v.toByteArray(); });
+    variantBuildAndRead(
+            state, [] { return QVariant(sampleBytes); },
+            [](const QVariant &v) { return v.toByteArray(); });
 }
 void BM_ReadString_KxReadResult(benchmark::State &state)
 {
@@ -242,8 +258,9 @@ void BM_ReadString_KxReadResult(benchmark::State &state)
 }
 void BM_ReadString_QVariant(benchmark::State &state)
 {
-    variantBuildAndRead(state, [] { return QVariant(sampleText); },
-                        [](const QVariant &v) { return v.toString(); });
+    variantBuildAndRead(
+            state, [] { return QVariant(sampleText); },
+            [](const QVariant &v) { return v.toString(); });
 }
 void BM_ReadPci_KxReadResult(benchmark::State &state)
 {
@@ -251,8 +268,9 @@ void BM_ReadPci_KxReadResult(benchmark::State &state)
 }
 void BM_ReadPci_QVariant(benchmark::State &state)
 {
-    variantBuildAndRead(state, [] { return QVariant::fromValue(PciAddress(0, 0x3a, 0, 2)); },
-                        [](const QVariant &v) { return v.value<PciAddress>(); });
+    variantBuildAndRead(
+            state, [] { return QVariant::fromValue(PciAddress(0, 0x3a, 0, 2)); },
+            [](const QVariant &v) { return v.value<PciAddress>(); });
 }
 BENCHMARK(BM_Read8_KxReadResult);
 BENCHMARK(BM_Read8_QVariant);
@@ -341,7 +359,7 @@ bool parseAllocatesOnlyTheRevision()
 {
     for (const QString &text : versionTexts()) {
         const bool storesRevision = KxVersion::isValidVersionString(text)
-            && VersionReference::pieces(text).size() == 4;
+                && VersionReference::pieces(text).size() == 4;
         const std::uint64_t before = allocationCount();
         {
             KxVersion version(text);
@@ -367,38 +385,41 @@ int summarize(const MedianCollector &collector)
         double goal; // 0: report only
     };
     const Pair pairs[] = {
-        {"KxVersion from text / QVersionNumber::fromString", "BM_Parse_KxVersion",
-         "BM_Parse_QVersionNumber", 0.5},
-        {"KxVersion from text / split+toUInt reference", "BM_Parse_KxVersion",
-         "BM_Parse_SplitReference", 0.1},
-        {"KxVersion operator< / QVersionNumber operator<", "BM_Less_KxVersion",
-         "BM_Less_QVersionNumber", 1.0},
-        {"KxVersion operator== / QVersionNumber operator==", "BM_Equal_KxVersion",
-         "BM_Equal_QVersionNumber", 0},
-        {"KxVersion::toString / QVersionNumber::toString", "BM_ToString_KxVersion",
-         "BM_ToString_QVersionNumber", 0},
-        {"KxReadResult8 build + value() / bare QVariant", "BM_Read8_KxReadResult",
-         "BM_Read8_QVariant", 0},
-        {"KxReadResult16 build + value() / bare QVariant", "BM_Read16_KxReadResult",
-         "BM_Read16_QVariant", 0},
-        {"KxReadResult32 build + value() / bare QVariant", "BM_Read32_KxReadResult",
-         "BM_Read32_QVariant", 2.0},
-        {"KxReadResult64 build + value() / bare QVariant", "BM_Read64_KxReadResult",
-         "BM_Read64_QVariant", 0},
-        {"KxReadResultByteArray build + value() / bare QVariant", "BM_ReadBytes_KxReadResult",
-         "BM_ReadBytes_QVariant", 0},
-        {"KxReadResultString build + value() / bare QVariant", "BM_ReadString_KxReadResult",
-         "BM_ReadString_QVariant", 0},
-        {"KxReadResultPciAddress build + value() / bare QVariant", "BM_ReadPci_KxReadResult",
-         "BM_ReadPci_QVariant", 0},
-        {"sort of PciAddress / sort of 40-bit keys", "BM_Sort_PciAddress", "BM_Sort_IntegerKey", 0},
+            {"KxVersion from text / QVersionNumber::fromString", "BM_Parse_KxVersion",
+             "BM_Parse_QVersionNumber", 0.5},
+            {"KxVersion from text / split+toUInt reference", "BM_Parse_KxVersion",
+             "BM_Parse_SplitReference", 0.1},
+            {"KxVersion operator< / QVersionNumber operator<", "BM_Less_KxVersion",
+             "BM_Less_QVersionNumber", 1.0},
+            {"KxVersion operator== / QVersionNumber operator==", "BM_Equal_KxVersion",
+             "BM_Equal_QVersionNumber", 0},
+            {"KxVersion::toString / QVersionNumber::toString", "BM_ToString_KxVersion",
+             "BM_ToString_QVersionNumber", 0},
+            {"KxReadResult8 build + value() / bare QVariant", "BM_Read8_KxReadResult",
+             "BM_Read8_QVariant", 0},
+            {"KxReadResult16 build + value() / bare QVariant", "BM_Read16_KxReadResult",
+             "BM_Read16_QVariant", 0},
+            {"KxReadResult32 build + value() / bare QVariant", "BM_Read32_KxReadResult",
+             "BM_Read32_QVariant", 2.0},
+            {"KxReadResult64 build + value() / bare QVariant", "BM_Read64_KxReadResult",
+             "BM_Read64_QVariant", 0},
+            {"KxReadResultByteArray build + value() / bare QVariant", "BM_ReadBytes_KxReadResult",
+             "BM_ReadBytes_QVariant", 0},
+            {"KxReadResultString build + value() / bare QVariant", "BM_ReadString_KxReadResult",
+             "BM_ReadString_QVariant", 0},
+            {"KxReadResultPciAddress build + value() / bare QVariant", "BM_ReadPci_KxReadResult",
+             "BM_ReadPci_QVariant", 0},
+            {"sort of PciAddress / sort of 40-bit keys", "BM_Sort_PciAddress", "BM_Sort_IntegerKey",
+             0},
     };
 
     bool allMet = true;
     auto line = [&](const std::string &what, const std::string &value, const std::string &goal,
                     bool met, bool reportOnly) {
         std::printf("%-58s %10s  goal %-14s %s\n", what.c_str(), value.c_str(), goal.c_str(),
-                    reportOnly ? "(report only)" : met ? "met" : "MISSED");
+                    reportOnly    ? "(report only)"
+                            : met ? "met"
+                                  : "MISSED");
         allMet = allMet && (reportOnly || met);
     };
 

@@ -64,8 +64,9 @@ int main()
 
     KxVersion installed(QStringLiteral("1.2.3.RC1"));
     KxVersion required(QStringLiteral("1.2.0"));
-    out() << "version " << installed.toString() << (installed >= required ? " meets " : " is below ")
-          << required.toString() << " (library revision " << KxVersion::GitRevision() << ")\n";
+    out() << "version " << installed.toString()
+          << (installed >= required ? " meets " : " is below ") << required.toString()
+          << " (library revision " << KxVersion::GitRevision() << ")\n";
 
     out() << progress.message() << ": " << progress.current() << " of " << progress.max() << '\n';
     return progress.current() == progress.max() && !vendor.isError() ? 0 : 1;

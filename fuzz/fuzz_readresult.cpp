@@ -32,7 +32,7 @@ bool sameValue(const QVariant &a, const QVariant &b)
     return a == b;
 }
 
-template <typename T>
+template<typename T>
 T read(const std::uint8_t *data, std::size_t size)
 {
     T value{};
@@ -48,27 +48,37 @@ QVariant variantFrom(const std::uint8_t *data, std::size_t size)
     ++data;
     --size;
     switch (kind) {
-    case 0: return QVariant(read<int>(data, size));
-    case 1: return QVariant(read<unsigned int>(data, size));
-    case 2: return QVariant(read<qlonglong>(data, size));
-    case 3: return QVariant(read<qulonglong>(data, size));
-    case 4: return QVariant(read<double>(data, size));
-    case 5: return QVariant(size > 0 && (data[0] & 1));
-    case 6: return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size)));
-    case 7: return QVariant(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    case 0:
+        return QVariant(read<int>(data, size));
+    case 1:
+        return QVariant(read<unsigned int>(data, size));
+    case 2:
+        return QVariant(read<qlonglong>(data, size));
+    case 3:
+        return QVariant(read<qulonglong>(data, size));
+    case 4:
+        return QVariant(read<double>(data, size));
+    case 5:
+        return QVariant(size > 0 && (data[0] & 1));
+    case 6:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size)));
+    case 7:
+        return QVariant(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     case 8: {
-        const std::uint8_t b[5] = {size > 0 ? data[0] : std::uint8_t(0), size > 1 ? data[1] : std::uint8_t(0),
-                                   size > 2 ? data[2] : std::uint8_t(0), size > 3 ? data[3] : std::uint8_t(0),
-                                   size > 4 ? data[4] : std::uint8_t(0)};
+        const std::uint8_t b[5]
+                = {size > 0 ? data[0] : std::uint8_t(0), size > 1 ? data[1] : std::uint8_t(0),
+                   size > 2 ? data[2] : std::uint8_t(0), size > 3 ? data[3] : std::uint8_t(0),
+                   size > 4 ? data[4] : std::uint8_t(0)};
         return PciAddress(quint16(b[0] | b[1] << 8), b[2], b[3], b[4]);
     }
-    default: return QVariant();
+    default:
+        return QVariant();
     }
 }
 
 // value() of each class against the conversion its documentation promises, then copies,
 // moves and assignments through the base, which must carry status, value and tag along.
-template <typename Result, typename Expected>
+template<typename Result, typename Expected>
 void exercise(const QVariant &variant, Expected expected)
 {
     Result result;
@@ -90,7 +100,7 @@ void exercise(const QVariant &variant, Expected expected)
     KxReadResult &base = other;
     base = result;
     check(other.valueType() == code && sameValue(other.variantValue(), result.variantValue())
-              && other.errorMessage() == QStringLiteral("kept"),
+                  && other.errorMessage() == QStringLiteral("kept"),
           "assignment through the base");
 }
 
@@ -105,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     exercise<KxReadResult64>(variant, [](const QVariant &v) { return qulonglong(v.toLongLong()); });
     exercise<KxReadResultByteArray>(variant, [](const QVariant &v) { return v.toByteArray(); });
     exercise<KxReadResultString>(variant, [](const QVariant &v) { return v.toString(); });
-    exercise<KxReadResultPciAddress>(variant, [](const QVariant &v) { return v.value<PciAddress>(); });
+    exercise<KxReadResultPciAddress>(variant,
+                                     [](const QVariant &v) { return v.value<PciAddress>(); });
     return 0;
 }

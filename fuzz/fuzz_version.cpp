@@ -39,8 +39,8 @@ QString textFrom(const std::uint8_t *data, std::size_t size)
 bool sameComponents(KxVersion &version, const VersionReference::Version &expected)
 {
     return version.majorRevision() == expected.majorRevision
-        && version.minorRevision() == expected.minorRevision && version.build() == expected.build
-        && version.revision() == expected.revision;
+            && version.minorRevision() == expected.minorRevision
+            && version.build() == expected.build && version.revision() == expected.revision;
 }
 
 void checkText(const QString &text)
@@ -84,8 +84,10 @@ void checkOrder(KxVersion &a, KxVersion &b, const QString &text)
     check((a >= b) == (greater || equal), ">=", text);
     check((b > a) == less && (b < a) == greater && (b == a) == equal, "antisymmetry", text);
 
-    const VersionReference::Version ra{a.majorRevision(), a.minorRevision(), a.build(), a.revision()};
-    const VersionReference::Version rb{b.majorRevision(), b.minorRevision(), b.build(), b.revision()};
+    const VersionReference::Version ra{a.majorRevision(), a.minorRevision(), a.build(),
+                                       a.revision()};
+    const VersionReference::Version rb{b.majorRevision(), b.minorRevision(), b.build(),
+                                       b.revision()};
     check(less == VersionReference::less(ra, rb), "order against the reference", text);
     check(equal == VersionReference::equal(ra, rb), "equality against the reference", text);
 }

@@ -1,11 +1,11 @@
 #include <KxCommon/kxstatusresult.h>
 
-CompletionResultBase::CompletionResultBase()
-    : m_canceled(false), m_succeeded(false)
+CompletionResultBase::CompletionResultBase() : m_canceled(false), m_succeeded(false)
 {
 }
 
-CompletionResultBase::CompletionResultBase(bool canceled, bool succeeded, const QString &errorMessage)
+CompletionResultBase::CompletionResultBase(bool canceled, bool succeeded,
+                                           const QString &errorMessage)
     : m_canceled(canceled), m_errorMessage(errorMessage), m_succeeded(succeeded)
 {
 }

@@ -2,8 +2,7 @@
 
 namespace KxCommon {
 
-KxReadResult::KxReadResult()
-    : m_valueType(TypeNone)
+KxReadResult::KxReadResult() : m_valueType(TypeNone)
 {
 }
 

@@ -2,8 +2,7 @@
 
 namespace KxCommon {
 
-KxStatusResult::KxStatusResult()
-    : m_error(false), m_errorType(NoError)
+KxStatusResult::KxStatusResult() : m_error(false), m_errorType(NoError)
 {
 }
 

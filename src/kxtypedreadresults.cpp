@@ -4,19 +4,23 @@ namespace KxCommon {
 
 // Copying, moving (which copies), destruction and assignment are those of KxReadResult for every
 // typed result; the classes differ only in how a value goes in and comes back out.
-#define KX_READ_RESULT_VALUE_SEMANTICS(Class)                                                      \
-    Class::Class(const Class &other) : KxReadResult(other) { }                                    \
-    Class::Class(Class &&other) : KxReadResult(other) { }                                         \
-    Class::~Class() = default;                                                                    \
-    Class &Class::operator=(const Class &other)                                                   \
-    {                                                                                             \
-        KxReadResult::operator=(other);                                                           \
-        return *this;                                                                             \
-    }                                                                                             \
-    Class &Class::operator=(Class &&other)                                                        \
-    {                                                                                             \
-        KxReadResult::operator=(other);                                                           \
-        return *this;                                                                             \
+#define KX_READ_RESULT_VALUE_SEMANTICS(Class) \
+    Class::Class(const Class &other) : KxReadResult(other) \
+    { \
+    } \
+    Class::Class(Class &&other) : KxReadResult(other) \
+    { \
+    } \
+    Class::~Class() = default; \
+    Class &Class::operator=(const Class &other) \
+    { \
+        KxReadResult::operator=(other); \
+        return *this; \
+    } \
+    Class &Class::operator=(Class &&other) \
+    { \
+        KxReadResult::operator=(other); \
+        return *this; \
     }
 
 // 8- and 16-bit values travel as a zero-extended int, so every stored value is non-negative.
@@ -25,8 +29,7 @@ static QVariant fromNarrowNumber(unsigned int value)
     return QVariant(static_cast<int>(value));
 }
 
-KxReadResult8::KxReadResult8()
-    : KxReadResult(fromNarrowNumber(0), TypeUInt8, AdoptValue())
+KxReadResult8::KxReadResult8() : KxReadResult(fromNarrowNumber(0), TypeUInt8, AdoptValue())
 {
 }
 KxReadResult8::KxReadResult8(unsigned char value)
@@ -43,8 +46,7 @@ unsigned char KxReadResult8::value() const
     return static_cast<unsigned char>(m_value.toUInt());
 }
 
-KxReadResult16::KxReadResult16()
-    : KxReadResult(fromNarrowNumber(0), TypeUInt16, AdoptValue())
+KxReadResult16::KxReadResult16() : KxReadResult(fromNarrowNumber(0), TypeUInt16, AdoptValue())
 {
 }
 KxReadResult16::KxReadResult16(unsigned short value)
@@ -61,8 +63,7 @@ unsigned short KxReadResult16::value() const
     return static_cast<unsigned short>(m_value.toUInt());
 }
 
-KxReadResult32::KxReadResult32()
-    : KxReadResult(QVariant(0u), TypeUInt32, AdoptValue())
+KxReadResult32::KxReadResult32() : KxReadResult(QVariant(0u), TypeUInt32, AdoptValue())
 {
 }
 KxReadResult32::KxReadResult32(unsigned int value)
@@ -79,8 +80,7 @@ unsigned int KxReadResult32::value() const
     return m_value.toUInt();
 }
 
-KxReadResult64::KxReadResult64()
-    : KxReadResult(QVariant(0ull), TypeUInt64, AdoptValue())
+KxReadResult64::KxReadResult64() : KxReadResult(QVariant(0ull), TypeUInt64, AdoptValue())
 {
 }
 KxReadResult64::KxReadResult64(unsigned long long value)

@@ -113,8 +113,7 @@ KxVersion::KxVersion()
 {
 }
 
-KxVersion::KxVersion(QString version)
-    : KxVersion()
+KxVersion::KxVersion(QString version) : KxVersion()
 {
     VersionPieces pieces;
     if (splitVersion(version, &pieces))

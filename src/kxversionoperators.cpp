@@ -38,7 +38,7 @@ int compareLowered(const QString &a, const QString &b)
 bool operator==(KxVersion &a, KxVersion &b)
 {
     return a.m_majorRevision == b.m_majorRevision && a.m_minorRevision == b.m_minorRevision
-        && a.m_build == b.m_build && compareLowered(a.m_revision, b.m_revision) == 0;
+            && a.m_build == b.m_build && compareLowered(a.m_revision, b.m_revision) == 0;
 }
 
 bool operator!=(KxVersion &a, KxVersion &b)

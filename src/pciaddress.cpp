@@ -17,8 +17,7 @@ using MoveAssignment = PciAddress &(PciAddress::*)(PciAddress &&);
 [[gnu::used]] static constexpr CopyAssignment emittedCopyAssignment = &PciAddress::operator=;
 [[gnu::used]] static constexpr MoveAssignment emittedMoveAssignment = &PciAddress::operator=;
 
-PciAddress::PciAddress()
-    : m_bus(0), m_device(0), m_function(0), m_segment(0)
+PciAddress::PciAddress() : m_bus(0), m_device(0), m_function(0), m_segment(0)
 {
 }
 
@@ -60,7 +59,7 @@ unsigned char PciAddress::function() const
 bool PciAddress::operator==(const PciAddress &other) const
 {
     return m_bus == other.m_bus && m_device == other.m_device && m_function == other.m_function
-        && m_segment == other.m_segment;
+            && m_segment == other.m_segment;
 }
 
 bool PciAddress::operator<(const PciAddress &other) const

@@ -1,7 +1,6 @@
 #include <KxCommon/kxstatusresult.h>
 
-ProgressArgs::ProgressArgs()
-    : m_current(0), m_max(0), m_min(0), m_stepBy(1)
+ProgressArgs::ProgressArgs() : m_current(0), m_max(0), m_min(0), m_stepBy(1)
 {
 }
 

@@ -8,7 +8,7 @@ int main()
 {
     const MetaTypeRace race = raceForMetaType(32);
     bool ok = race.ids[0] >= QMetaType::User
-        && QMetaType::fromName("KxCommon::PciAddress").id() == race.ids[0];
+            && QMetaType::fromName("KxCommon::PciAddress").id() == race.ids[0];
     for (size_t i = 0; i < race.ids.size(); ++i)
         ok = ok && race.ids[i] == race.ids[0] && race.variantsAgreed[i];
     std::printf("%zu threads, meta-type id %d: %s\n", race.ids.size(), race.ids[0],

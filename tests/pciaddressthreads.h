@@ -32,7 +32,7 @@ inline MetaTypeRace raceForMetaType(int threadCount)
             const QVariant b = PciAddress(quint16(i), 1, 2, 3);
             const QVariant c = PciAddress(quint16(i + 1), 0, 0, 0);
             race.variantsAgreed[i] = a == b && a != c && a.value<PciAddress>() == address
-                && QVariant::compare(a, c) == QPartialOrdering::Less;
+                    && QVariant::compare(a, c) == QPartialOrdering::Less;
         });
     }
     for (std::thread &thread : threads)

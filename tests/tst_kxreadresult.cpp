@@ -26,43 +26,43 @@ struct TypedClass
     QVariant sampleStored;
 };
 
-template <typename Result, typename Value>
+template<typename Result, typename Value>
 std::shared_ptr<KxReadResult> make(Value value)
 {
     return std::make_shared<Result>(value);
 }
 
-template <typename Result>
+template<typename Result>
 std::shared_ptr<KxReadResult> makeDefault()
 {
     return std::make_shared<Result>();
 }
 
 const TypedClass typedClasses[] = {
-    {"KxReadResult8", KxReadResult::TypeUInt8, QMetaType::fromType<int>(),
-     makeDefault<KxReadResult8>, [] { return make<KxReadResult8>(quint8(200)); }, QVariant(200)},
-    {"KxReadResult16", KxReadResult::TypeUInt16, QMetaType::fromType<int>(),
-     makeDefault<KxReadResult16>, [] { return make<KxReadResult16>(quint16(65535)); },
-     QVariant(65535)},
-    {"KxReadResult32", KxReadResult::TypeUInt32, QMetaType::fromType<uint>(),
-     makeDefault<KxReadResult32>, [] { return make<KxReadResult32>(4294967295u); },
-     QVariant(4294967295u)},
-    {"KxReadResult64", KxReadResult::TypeUInt64, QMetaType::fromType<qulonglong>(),
-     makeDefault<KxReadResult64>,
-     [] { return make<KxReadResult64>(18446744073709551615ull); },
-     QVariant(18446744073709551615ull)},
-    {"KxReadResultByteArray", KxReadResult::TypeByteArray, QMetaType::fromType<QByteArray>(),
-     makeDefault<KxReadResultByteArray>,
-     [] { return make<KxReadResultByteArray>(QByteArray("\x00\xff", 2)); },
-     QVariant(QByteArray("\x00\xff", 2))},
-    {"KxReadResultString", KxReadResult::TypeString, QMetaType::fromType<QString>(),
-     makeDefault<KxReadResultString>,
-     [] { return make<KxReadResultString>(QStringLiteral("text")); },
-     QVariant(QStringLiteral("text"))},
-    {"KxReadResultPciAddress", KxReadResult::TypePciAddress, QMetaType::fromType<PciAddress>(),
-     makeDefault<KxReadResultPciAddress>,
-     [] { return make<KxReadResultPciAddress>(PciAddress(1, 2, 3, 4)); },
-     QVariant(PciAddress(1, 2, 3, 4))},
+        {"KxReadResult8", KxReadResult::TypeUInt8, QMetaType::fromType<int>(),
+         makeDefault<KxReadResult8>, [] { return make<KxReadResult8>(quint8(200)); },
+         QVariant(200)},
+        {"KxReadResult16", KxReadResult::TypeUInt16, QMetaType::fromType<int>(),
+         makeDefault<KxReadResult16>, [] { return make<KxReadResult16>(quint16(65535)); },
+         QVariant(65535)},
+        {"KxReadResult32", KxReadResult::TypeUInt32, QMetaType::fromType<uint>(),
+         makeDefault<KxReadResult32>, [] { return make<KxReadResult32>(4294967295u); },
+         QVariant(4294967295u)},
+        {"KxReadResult64", KxReadResult::TypeUInt64, QMetaType::fromType<qulonglong>(),
+         makeDefault<KxReadResult64>, [] { return make<KxReadResult64>(18446744073709551615ull); },
+         QVariant(18446744073709551615ull)},
+        {"KxReadResultByteArray", KxReadResult::TypeByteArray, QMetaType::fromType<QByteArray>(),
+         makeDefault<KxReadResultByteArray>,
+         [] { return make<KxReadResultByteArray>(QByteArray("\x00\xff", 2)); },
+         QVariant(QByteArray("\x00\xff", 2))},
+        {"KxReadResultString", KxReadResult::TypeString, QMetaType::fromType<QString>(),
+         makeDefault<KxReadResultString>,
+         [] { return make<KxReadResultString>(QStringLiteral("text")); },
+         QVariant(QStringLiteral("text"))},
+        {"KxReadResultPciAddress", KxReadResult::TypePciAddress, QMetaType::fromType<PciAddress>(),
+         makeDefault<KxReadResultPciAddress>,
+         [] { return make<KxReadResultPciAddress>(PciAddress(1, 2, 3, 4)); },
+         QVariant(PciAddress(1, 2, 3, 4))},
 };
 
 void fail(KxStatusResult &status)
@@ -87,7 +87,7 @@ void verifyDefaultStatus(const KxStatusResult &status)
 }
 
 // Counts its own destruction on top of whichever read result it extends.
-template <typename Base>
+template<typename Base>
 class Tracked : public Base
 {
 public:
@@ -231,8 +231,13 @@ void tst_KxReadResult::typedDefaults_data()
     QTest::addColumn<std::shared_ptr<KxReadResult>>("result");
     QTest::addColumn<KxReadResult::ResultType>("code");
     QTest::addColumn<QVariant>("stored");
-    const QVariant zeros[] = {QVariant(0), QVariant(0), QVariant(0u), QVariant(0ull),
-                              QVariant(QByteArray()), QVariant(QString()), QVariant(PciAddress())};
+    const QVariant zeros[] = {QVariant(0),
+                              QVariant(0),
+                              QVariant(0u),
+                              QVariant(0ull),
+                              QVariant(QByteArray()),
+                              QVariant(QString()),
+                              QVariant(PciAddress())};
     int i = 0;
     for (const TypedClass &c : typedClasses)
         QTest::addRow("%s", c.name) << c.makeDefault() << c.code << zeros[i++];
@@ -277,8 +282,8 @@ void tst_KxReadResult::numberRoundTrip_data()
     QTest::addColumn<qulonglong>("value");
     const int widths[] = {8, 16, 32, 64};
     for (int bits : widths) {
-        const qulonglong max = bits == 64 ? std::numeric_limits<qulonglong>::max()
-                                          : (qulonglong(1) << bits) - 1;
+        const qulonglong max
+                = bits == 64 ? std::numeric_limits<qulonglong>::max() : (qulonglong(1) << bits) - 1;
         QTest::addRow("%d-bit 0", bits) << bits << qulonglong(0);
         QTest::addRow("%d-bit 1", bits) << bits << qulonglong(1);
         QTest::addRow("%d-bit high bit", bits) << bits << (qulonglong(1) << (bits - 1));
@@ -345,12 +350,11 @@ void tst_KxReadResult::foreignValues_data()
     QTest::addRow("8-bit no number") << 8 << QVariant(QStringLiteral("abc")) << qulonglong(0);
     QTest::addRow("16-bit int 70000") << 16 << QVariant(70000) << qulonglong(70000 - 65536);
     QTest::addRow("16-bit null") << 16 << QVariant() << qulonglong(0);
-    QTest::addRow("32-bit no number") << 32 << QVariant(QStringLiteral("no number"))
-                                      << qulonglong(0);
+    QTest::addRow("32-bit no number")
+            << 32 << QVariant(QStringLiteral("no number")) << qulonglong(0);
     QTest::addRow("32-bit bool") << 32 << QVariant(true) << qulonglong(1);
     QTest::addRow("32-bit pci address") << 32 << QVariant(PciAddress(1, 2, 3, 4)) << qulonglong(0);
-    QTest::addRow("64-bit int -1") << 64 << QVariant(-1)
-                                   << std::numeric_limits<qulonglong>::max();
+    QTest::addRow("64-bit int -1") << 64 << QVariant(-1) << std::numeric_limits<qulonglong>::max();
     QTest::addRow("64-bit no number") << 64 << QVariant(QStringLiteral("x")) << qulonglong(0);
 }
 
@@ -426,7 +430,8 @@ void tst_KxReadResult::pciAddressFromOtherResults()
     carried.setVariantValue(result.variantValue());
     QVERIFY(carried.value() == address);
 
-    for (const QVariant &foreign : {QVariant(42), QVariant(), QVariant(QStringLiteral("1:2:3.4"))}) {
+    for (const QVariant &foreign :
+         {QVariant(42), QVariant(), QVariant(QStringLiteral("1:2:3.4"))}) {
         KxReadResultPciAddress other(address);
         other.setVariantValue(foreign);
         QVERIFY(other.value() == PciAddress());
@@ -498,10 +503,11 @@ void tst_KxReadResult::destructionThroughBasePointers()
 {
     int destroyed = 0;
     {
-        std::unique_ptr<KxStatusResult> status = std::make_unique<Tracked<KxReadResult16>>(&destroyed);
+        std::unique_ptr<KxStatusResult> status
+                = std::make_unique<Tracked<KxReadResult16>>(&destroyed);
         static_cast<KxReadResult16 &>(*status).setValue(7);
-        std::unique_ptr<KxReadResult> read =
-            std::make_unique<Tracked<KxReadResultString>>(&destroyed);
+        std::unique_ptr<KxReadResult> read
+                = std::make_unique<Tracked<KxReadResultString>>(&destroyed);
         read->setVariantValue(QStringLiteral("released with its result"));
         std::unique_ptr<KxReadResult> base = std::make_unique<Tracked<KxReadResult>>(&destroyed);
     }

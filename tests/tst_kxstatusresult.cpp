@@ -15,7 +15,7 @@ Q_DECLARE_METATYPE(KxStatusResult::ErrorType)
 namespace {
 
 // Records its own destruction, so a test can see that a base-pointer delete reached it.
-template <typename Base>
+template<typename Base>
 class Derived : public Base
 {
 public:
@@ -193,7 +193,8 @@ void tst_KxStatusResult::completionConstructor()
     set.setCanceled(canceled);
     set.setSucceeded(succeeded);
     set.setErrorMessage(message);
-    for (const CompletionResultBase *result : {&constructed, static_cast<const CompletionResultBase *>(&set)}) {
+    for (const CompletionResultBase *result :
+         {&constructed, static_cast<const CompletionResultBase *>(&set)}) {
         QCOMPARE(result->canceled(), canceled);
         QCOMPARE(result->succeeded(), succeeded);
         QCOMPARE(result->errorMessage(), message);
@@ -368,8 +369,8 @@ void tst_KxStatusResult::destructionThroughBasePointer()
     QVERIFY(destroyed);
 
     destroyed = false;
-    std::unique_ptr<CompletionResultBase> completion =
-        std::make_unique<Derived<CompletionResultBase>>(&destroyed);
+    std::unique_ptr<CompletionResultBase> completion
+            = std::make_unique<Derived<CompletionResultBase>>(&destroyed);
     completion.reset();
     QVERIFY(destroyed);
 

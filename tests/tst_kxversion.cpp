@@ -32,17 +32,58 @@ VersionReference::Version components(KxVersion &version)
 void addTrickyTexts()
 {
     QTest::addColumn<QString>("text");
-    const char16_t *const texts[] = {
-        u"", u".", u"..", u"1", u"1.2", u"1.2.3", u"1.2.3.4", u"1.2.3.4.5", u"1..2", u".1.2",
-        u"1.2.", u".1..2.", u"1.2.3.RC1", u"1.2.3.-", u"1.2.x", u"x.1", u"01.002", u"007.0",
-        u"+1.2", u" 1.2", u"1 .2", u"1. 2", u"-0.1", u"-1.2", u"1.+2.3", u"1.2.+3.4",
-        u"4294967295.4294967295.4294967295.z", u"4294967296.1", u"1.4294967296",
-        u"00000000001.2", u"12345678901.2", u"99999999999.1", u"0000000000.0",
-        u"\uFF11.\uFF12", u"1.\u0663", u"\u0661\u0662.3", u"1.2.3.\U0001F600", u"1.2.3.a\U00010400",
-        u"1.2.3.\u0130", u"1.2.3.\u1E9E", u"1.2\u00A0.3", u"1.2\t.3", u"1.2.3.4.", u"1.2.3..4",
-        u"...1...2...3...4...", u"1.2.3.4.5.6", u"a.b.c.d", u"1.2.3. ", u"0x1.2", u"1e3.2",
-        u"1.2.3.%1", u"\u0031\u0301.2",
-    };
+    const char16_t *const texts[] = {u"",
+                                     u".",
+                                     u"..",
+                                     u"1",
+                                     u"1.2",
+                                     u"1.2.3",
+                                     u"1.2.3.4",
+                                     u"1.2.3.4.5",
+                                     u"1..2",
+                                     u".1.2",
+                                     u"1.2.",
+                                     u".1..2.",
+                                     u"1.2.3.RC1",
+                                     u"1.2.3.-",
+                                     u"1.2.x",
+                                     u"x.1",
+                                     u"01.002",
+                                     u"007.0",
+                                     u"+1.2",
+                                     u" 1.2",
+                                     u"1 .2",
+                                     u"1. 2",
+                                     u"-0.1",
+                                     u"-1.2",
+                                     u"1.+2.3",
+                                     u"1.2.+3.4",
+                                     u"4294967295.4294967295.4294967295.z",
+                                     u"4294967296.1",
+                                     u"1.4294967296",
+                                     u"00000000001.2",
+                                     u"12345678901.2",
+                                     u"99999999999.1",
+                                     u"0000000000.0",
+                                     u"\uFF11.\uFF12",
+                                     u"1.\u0663",
+                                     u"\u0661\u0662.3",
+                                     u"1.2.3.\U0001F600",
+                                     u"1.2.3.a\U00010400",
+                                     u"1.2.3.\u0130",
+                                     u"1.2.3.\u1E9E",
+                                     u"1.2\u00A0.3",
+                                     u"1.2\t.3",
+                                     u"1.2.3.4.",
+                                     u"1.2.3..4",
+                                     u"...1...2...3...4...",
+                                     u"1.2.3.4.5.6",
+                                     u"a.b.c.d",
+                                     u"1.2.3. ",
+                                     u"0x1.2",
+                                     u"1e3.2",
+                                     u"1.2.3.%1",
+                                     u"\u0031\u0301.2"};
     for (const char16_t *text : texts) {
         const QString string = QString::fromUtf16(text);
         QTest::addRow("'%s'", string.toUtf8().constData()) << string;
@@ -53,10 +94,10 @@ void addTrickyTexts()
 QString generatedText(std::mt19937 &random)
 {
     static const char16_t *const atoms[] = {
-        u"0", u"1", u"7", u"42", u"007", u"4294967295", u"4294967296", u"00000000001",
-        u"99999999999", u"+", u"-", u" ", u"\t", u"\uFF11", u"\u0663", u"x", u"RC", u"rc",
-        u"Beta", u"\u0130", u"\u1E9E", u"\U0001F600", u"%1", u"\u212A", u".", u".", u".", u".",
-    };
+            u"0",           u"1",           u"7",      u"42", u"007",  u"4294967295", u"4294967296",
+            u"00000000001", u"99999999999", u"+",      u"-",  u" ",    u"\t",         u"\uFF11",
+            u"\u0663",      u"x",           u"RC",     u"rc", u"Beta", u"\u0130",     u"\u1E9E",
+            u"\U0001F600",  u"%1",          u"\u212A", u".",  u".",    u".",          u"."};
     constexpr int atomCount = int(sizeof(atoms) / sizeof(atoms[0]));
     std::uniform_int_distribution<int> length(0, 10);
     std::uniform_int_distribution<int> pick(0, atomCount - 1);
@@ -178,14 +219,14 @@ void tst_KxVersion::setVersionKeepsFields_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::addRow("two pieces keep build and revision") << QStringLiteral("1.2")
-                                                        << QStringLiteral("1.2.7.x");
-    QTest::addRow("three pieces keep revision") << QStringLiteral("1.2.3")
-                                                << QStringLiteral("1.2.3.x");
+    QTest::addRow("two pieces keep build and revision")
+            << QStringLiteral("1.2") << QStringLiteral("1.2.7.x");
+    QTest::addRow("three pieces keep revision")
+            << QStringLiteral("1.2.3") << QStringLiteral("1.2.3.x");
     QTest::addRow("four pieces") << QStringLiteral("1.2.3.RC1") << QStringLiteral("1.2.3.RC1");
     QTest::addRow("invalid changes nothing") << QStringLiteral("9") << QStringLiteral("5.6.7.x");
-    QTest::addRow("invalid build changes nothing") << QStringLiteral("1.2.x")
-                                                   << QStringLiteral("5.6.7.x");
+    QTest::addRow("invalid build changes nothing")
+            << QStringLiteral("1.2.x") << QStringLiteral("5.6.7.x");
     QTest::addRow("empty pieces vanish") << QStringLiteral(".1..2.") << QStringLiteral("1.2.7.x");
     QTest::addRow("leading zeros") << QStringLiteral("01.002") << QStringLiteral("1.2.7.x");
 }
@@ -230,11 +271,11 @@ void tst_KxVersion::toString_data()
     QTest::addRow("plain") << 1u << 2u << 3u << QStringLiteral("4") << QStringLiteral("1.2.3.4");
     QTest::addRow("largest") << 4294967295u << 4294967295u << 4294967295u << QStringLiteral("z")
                              << QStringLiteral("4294967295.4294967295.4294967295.z");
-    QTest::addRow("place marker kept") << 1u << 2u << 3u << QStringLiteral("%1")
-                                       << QStringLiteral("1.2.3.%1");
+    QTest::addRow("place marker kept")
+            << 1u << 2u << 3u << QStringLiteral("%1") << QStringLiteral("1.2.3.%1");
     QTest::addRow("empty revision") << 1u << 2u << 3u << QString() << QStringLiteral("1.2.3.");
-    QTest::addRow("dotted revision") << 1u << 2u << 3u << QStringLiteral("a.b")
-                                     << QStringLiteral("1.2.3.a.b");
+    QTest::addRow("dotted revision")
+            << 1u << 2u << 3u << QStringLiteral("a.b") << QStringLiteral("1.2.3.a.b");
     QTest::addRow("case kept") << 10u << 0u << 0u << QStringLiteral("RC1")
                                << QStringLiteral("10.0.0.RC1");
 }
@@ -265,8 +306,8 @@ void tst_KxVersion::toStringRoundTrip()
     const QString revisions[] = {QStringLiteral("RC1"), QStringLiteral("%1"), QStringLiteral("-"),
                                  QStringLiteral("\u0130x"), QStringLiteral("0")};
     for (int i = 0; i < 200; ++i) {
-        KxVersion source = makeVersion(number(random), number(random), number(random),
-                                       revisions[i % 5]);
+        KxVersion source
+                = makeVersion(number(random), number(random), number(random), revisions[i % 5]);
         KxVersion parsed(source.toString());
         QCOMPARE(parsed.majorRevision(), source.majorRevision());
         QCOMPARE(parsed.minorRevision(), source.minorRevision());
@@ -315,27 +356,27 @@ void tst_KxVersion::compare_data()
     QTest::addColumn<bool>("equal");
     QTest::addColumn<bool>("less");
     QTest::addColumn<bool>("greater");
-    QTest::addRow("same") << QStringLiteral("1.2.3.4") << QStringLiteral("1.2.3.4") << true
-                          << false << false;
+    QTest::addRow("same") << QStringLiteral("1.2.3.4") << QStringLiteral("1.2.3.4") << true << false
+                          << false;
     QTest::addRow("build") << QStringLiteral("1.2.3.4") << QStringLiteral("1.2.4.4") << false
                            << true << false;
-    QTest::addRow("major outranks minor") << QStringLiteral("1.5.0.0") << QStringLiteral("2.0.0.0")
-                                          << false << true << false;
-    QTest::addRow("major outranks revision") << QStringLiteral("2.0.0.a")
-                                             << QStringLiteral("1.0.0.b") << false << false << true;
-    QTest::addRow("minor outranks build") << QStringLiteral("1.1.9.0") << QStringLiteral("1.2.0.0")
-                                          << false << true << false;
-    QTest::addRow("revision is text") << QStringLiteral("1.2.3.10") << QStringLiteral("1.2.3.9")
-                                      << false << true << false;
-    QTest::addRow("revision case ignored") << QStringLiteral("1.2.3.RC1")
-                                           << QStringLiteral("1.2.3.rc1") << true << false << false;
-    QTest::addRow("revision lowered first") << QStringLiteral("1.2.3.Beta")
-                                            << QStringLiteral("1.2.3.alpha") << false << false
-                                            << true;
-    QTest::addRow("prefix revision") << QStringLiteral("1.2.3.rc") << QStringLiteral("1.2.3.RC1")
-                                     << false << true << false;
-    QTest::addRow("numbers unsigned") << QStringLiteral("4294967295.0") << QStringLiteral("0.0")
-                                      << false << false << true;
+    QTest::addRow("major outranks minor")
+            << QStringLiteral("1.5.0.0") << QStringLiteral("2.0.0.0") << false << true << false;
+    QTest::addRow("major outranks revision")
+            << QStringLiteral("2.0.0.a") << QStringLiteral("1.0.0.b") << false << false << true;
+    QTest::addRow("minor outranks build")
+            << QStringLiteral("1.1.9.0") << QStringLiteral("1.2.0.0") << false << true << false;
+    QTest::addRow("revision is text")
+            << QStringLiteral("1.2.3.10") << QStringLiteral("1.2.3.9") << false << true << false;
+    QTest::addRow("revision case ignored")
+            << QStringLiteral("1.2.3.RC1") << QStringLiteral("1.2.3.rc1") << true << false << false;
+    QTest::addRow("revision lowered first")
+            << QStringLiteral("1.2.3.Beta") << QStringLiteral("1.2.3.alpha") << false << false
+            << true;
+    QTest::addRow("prefix revision")
+            << QStringLiteral("1.2.3.rc") << QStringLiteral("1.2.3.RC1") << false << true << false;
+    QTest::addRow("numbers unsigned")
+            << QStringLiteral("4294967295.0") << QStringLiteral("0.0") << false << false << true;
 }
 
 void tst_KxVersion::compare()
@@ -378,10 +419,10 @@ void tst_KxVersion::sortIsStrictWeakOrder()
     // Small ranges, so that many versions tie on some components and differ on others.
     std::mt19937 random(604);
     std::uniform_int_distribution<unsigned int> number(0, 3);
-    const QString revisions[] = {QStringLiteral("0"), QStringLiteral("rc1"), QStringLiteral("RC1"),
-                                 QStringLiteral("10"), QStringLiteral("9"), QString(),
-                                 QStringLiteral("\u212A"), QStringLiteral("k"),
-                                 QStringLiteral("\u0130")};
+    const QString revisions[]
+            = {QStringLiteral("0"),      QStringLiteral("rc1"), QStringLiteral("RC1"),
+               QStringLiteral("10"),     QStringLiteral("9"),   QString(),
+               QStringLiteral("\u212A"), QStringLiteral("k"),   QStringLiteral("\u0130")};
     std::uniform_int_distribution<int> pickRevision(0, int(std::size(revisions)) - 1);
     std::vector<KxVersion> versions;
     for (int i = 0; i < 300; ++i)
@@ -426,15 +467,32 @@ void tst_KxVersion::comparisonMatchesReference()
 {
     // Revisions where ASCII lowering and QString::toLower() could part ways.
     const QString revisions[] = {
-        QString(), QStringLiteral(""), QStringLiteral("a"), QStringLiteral("A"),
-        QStringLiteral("rc1"), QStringLiteral("RC1"), QStringLiteral("rc"), QStringLiteral("Rc10"),
-        QStringLiteral("[") /* between 'Z' and 'a' */, QStringLiteral("_"), QStringLiteral("@"),
-        QStringLiteral("k"), QStringLiteral("\u212A") /* KELVIN SIGN */, QStringLiteral("i"),
-        QStringLiteral("\u0130") /* dotted I */, QStringLiteral("i\u0307"),
-        QStringLiteral("\u1E9E") /* capital sharp s */, QStringLiteral("\u00DF"),
-        QStringLiteral("ss"), QStringLiteral("\u00C9"), QStringLiteral("\u00E9"),
-        QStringLiteral("a\U0001F600"), QStringLiteral("a\U00010400") /* Deseret capital */,
-        QStringLiteral("a\U00010428"), QStringLiteral("\u007F"), QStringLiteral("\u0080"),
+            QString(),
+            QStringLiteral(""),
+            QStringLiteral("a"),
+            QStringLiteral("A"),
+            QStringLiteral("rc1"),
+            QStringLiteral("RC1"),
+            QStringLiteral("rc"),
+            QStringLiteral("Rc10"),
+            QStringLiteral("[") /* between 'Z' and 'a' */,
+            QStringLiteral("_"),
+            QStringLiteral("@"),
+            QStringLiteral("k"),
+            QStringLiteral("\u212A") /* KELVIN SIGN */,
+            QStringLiteral("i"),
+            QStringLiteral("\u0130") /* dotted I */,
+            QStringLiteral("i\u0307"),
+            QStringLiteral("\u1E9E") /* capital sharp s */,
+            QStringLiteral("\u00DF"),
+            QStringLiteral("ss"),
+            QStringLiteral("\u00C9"),
+            QStringLiteral("\u00E9"),
+            QStringLiteral("a\U0001F600"),
+            QStringLiteral("a\U00010400") /* Deseret capital */,
+            QStringLiteral("a\U00010428"),
+            QStringLiteral("\u007F"),
+            QStringLiteral("\u0080"),
     };
     for (const QString &left : revisions) {
         for (const QString &right : revisions) {

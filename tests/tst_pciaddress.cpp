@@ -37,7 +37,7 @@ namespace {
 quint64 numericKey(const PciAddress &a)
 {
     return (quint64(a.segment()) << 24) | (quint64(a.bus()) << 16) | (quint64(a.device()) << 8)
-        | a.function();
+            | a.function();
 }
 
 } // namespace
@@ -95,7 +95,7 @@ void tst_PciAddress::equality_data()
     QTest::addRow("device differs") << PciAddress(1, 2, 3, 4) << PciAddress(1, 2, 4, 4) << false;
     QTest::addRow("function differs") << PciAddress(1, 2, 3, 4) << PciAddress(1, 2, 3, 5) << false;
     QTest::addRow("out-of-spec device and function")
-        << PciAddress(0, 0, 200, 9) << PciAddress(0, 0, 200, 9) << true;
+            << PciAddress(0, 0, 200, 9) << PciAddress(0, 0, 200, 9) << true;
 }
 
 void tst_PciAddress::equality()
@@ -112,12 +112,13 @@ void tst_PciAddress::ordering_data()
     QTest::addColumn<PciAddress>("lower");
     QTest::addColumn<PciAddress>("higher");
     QTest::addRow("segment outranks the rest")
-        << PciAddress(0, 255, 255, 255) << PciAddress(1, 0, 0, 0);
+            << PciAddress(0, 255, 255, 255) << PciAddress(1, 0, 0, 0);
     QTest::addRow("bus outranks device and function")
-        << PciAddress(0, 0, 255, 255) << PciAddress(0, 1, 0, 0);
+            << PciAddress(0, 0, 255, 255) << PciAddress(0, 1, 0, 0);
     QTest::addRow("device outranks function") << PciAddress(0, 0, 0, 7) << PciAddress(0, 0, 1, 0);
     QTest::addRow("function") << PciAddress(0, 0, 0, 0) << PciAddress(0, 0, 0, 1);
-    QTest::addRow("segment 65535 is unsigned") << PciAddress(0, 0, 0, 0) << PciAddress(65535, 0, 0, 0);
+    QTest::addRow("segment 65535 is unsigned")
+            << PciAddress(0, 0, 0, 0) << PciAddress(65535, 0, 0, 0);
     QTest::addRow("bus 255 is unsigned") << PciAddress(0, 0, 0, 0) << PciAddress(0, 255, 0, 0);
     QTest::addRow("function 9 orders like any") << PciAddress(0, 0, 0, 8) << PciAddress(0, 0, 0, 9);
 }
@@ -211,9 +212,9 @@ void tst_PciAddress::variantComparison()
     const QVariant vb = b;
     QCOMPARE(va == vb, a == b);
     const QPartialOrdering order = QVariant::compare(va, vb);
-    const QPartialOrdering expected = a < b   ? QPartialOrdering::Less
-                                      : b < a ? QPartialOrdering::Greater
-                                              : QPartialOrdering::Equivalent;
+    const QPartialOrdering expected = a < b ? QPartialOrdering::Less
+            : b < a                         ? QPartialOrdering::Greater
+                                            : QPartialOrdering::Equivalent;
     QVERIFY(order == expected);
 }
 

@@ -51,16 +51,16 @@ inline void setVersion(Version &version, const QString &text)
 inline QString toString(const Version &version)
 {
     return QStringLiteral("%1.%2.%3.%4")
-        .arg(version.majorRevision, 0, 10, QLatin1Char(' '))
-        .arg(version.minorRevision, 0, 10, QLatin1Char(' '))
-        .arg(version.build, 0, 10, QLatin1Char(' '))
-        .arg(version.revision, 0, QLatin1Char(' '));
+            .arg(version.majorRevision, 0, 10, QLatin1Char(' '))
+            .arg(version.minorRevision, 0, 10, QLatin1Char(' '))
+            .arg(version.build, 0, 10, QLatin1Char(' '))
+            .arg(version.revision, 0, QLatin1Char(' '));
 }
 
 inline bool equal(const Version &a, const Version &b)
 {
     return a.majorRevision == b.majorRevision && a.minorRevision == b.minorRevision
-        && a.build == b.build && a.revision.toLower() == b.revision.toLower();
+            && a.build == b.build && a.revision.toLower() == b.revision.toLower();
 }
 
 // Lexicographic: major revision, minor revision, build, then the lower-cased revision as text.

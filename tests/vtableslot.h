@@ -6,7 +6,7 @@
 
 // The virtual-table slot a pointer to a virtual member function names, as the Itanium C++ ABI
 // (GCC, Clang) encodes it: one plus the slot's byte offset. A destructor takes slots 0 and 1.
-template <typename MemberFunction>
+template<typename MemberFunction>
 std::ptrdiff_t vtableSlot(MemberFunction member)
 {
     static_assert(sizeof(member) == 2 * sizeof(std::ptrdiff_t));

@@ -47,17 +47,22 @@ public:
         TypeString = 8, ///< A QString (KxReadResultString).
         TypeUInt8 = 10, ///< An unsigned 8-bit number, held as an \c int (KxReadResult8).
         TypeUInt16 = 11, ///< An unsigned 16-bit number, held as an \c int (KxReadResult16).
-        TypeUInt32 = 12, ///< An unsigned 32-bit number, held as an <tt>unsigned int</tt> (KxReadResult32).
-        TypeUInt64 = 13 ///< An unsigned 64-bit number, held as an <tt>unsigned long long</tt> (KxReadResult64).
+        TypeUInt32
+        = 12, ///< An unsigned 32-bit number, held as an <tt>unsigned int</tt> (KxReadResult32).
+        TypeUInt64 = 13 ///< An unsigned 64-bit number, held as an <tt>unsigned long long</tt>
+                        ///< (KxReadResult64).
     };
 
-    /** \brief A result with no value (a null QVariant), TypeNone, and a status in its default state. */
+    /** \brief A result with no value (a null QVariant), TypeNone, and a status in its default
+     * state. */
     KxReadResult();
-    /** \brief A result that holds \a value unconverted, tagged \a type, with a status in its default state. */
+    /** \brief A result that holds \a value unconverted, tagged \a type, with a status in its
+     * default state. */
     KxReadResult(const QVariant &value, ResultType type);
     /** \brief A result with the status, value and value type of \a other. */
     KxReadResult(const KxReadResult &other);
-    /** \brief Destroys the result; virtual, so a typed result is released through a base pointer. */
+    /** \brief Destroys the result; virtual, so a typed result is released through a base pointer.
+     */
     ~KxReadResult() override;
     /**
      * \brief Takes the status, value and value type of \a other.
@@ -85,8 +90,7 @@ private:
 
     // Lets a typed result move its freshly built value in instead of copying it.
     struct AdoptValue
-    {
-    };
+    { };
     KXCOMMONLIB_NO_EXPORT KxReadResult(QVariant &&value, ResultType type, AdoptValue);
 
     QVariant m_value;
@@ -96,7 +100,8 @@ private:
 /**
  * \brief A read result that holds an unsigned 8-bit number; its value type is TypeUInt8.
  *
- * Stored as a non-negative \c int; value() answers the low 8 bits of QVariant::toUInt(), 0 when the stored value is no number.
+ * Stored as a non-negative \c int; value() answers the low 8 bits of QVariant::toUInt(), 0 when the
+ * stored value is no number.
  */
 class KXCOMMONLIB_EXPORT KxReadResult8 : public KxReadResult
 {
@@ -118,14 +123,16 @@ public:
 
     /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
     void setValue(unsigned char value);
-    /** \brief The stored value as unsigned char; see the class description for values of other kinds. */
+    /** \brief The stored value as unsigned char; see the class description for values of other
+     * kinds. */
     unsigned char value() const;
 };
 
 /**
  * \brief A read result that holds an unsigned 16-bit number; its value type is TypeUInt16.
  *
- * Stored as a non-negative \c int; value() answers the low 16 bits of QVariant::toUInt(), 0 when the stored value is no number.
+ * Stored as a non-negative \c int; value() answers the low 16 bits of QVariant::toUInt(), 0 when
+ * the stored value is no number.
  */
 class KXCOMMONLIB_EXPORT KxReadResult16 : public KxReadResult
 {
@@ -147,14 +154,16 @@ public:
 
     /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
     void setValue(unsigned short value);
-    /** \brief The stored value as unsigned short; see the class description for values of other kinds. */
+    /** \brief The stored value as unsigned short; see the class description for values of other
+     * kinds. */
     unsigned short value() const;
 };
 
 /**
  * \brief A read result that holds an unsigned 32-bit number; its value type is TypeUInt32.
  *
- * Stored as an <tt>unsigned int</tt>; value() answers QVariant::toUInt(), 0 when the stored value is no number.
+ * Stored as an <tt>unsigned int</tt>; value() answers QVariant::toUInt(), 0 when the stored value
+ * is no number.
  */
 class KXCOMMONLIB_EXPORT KxReadResult32 : public KxReadResult
 {
@@ -176,14 +185,16 @@ public:
 
     /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
     void setValue(unsigned int value);
-    /** \brief The stored value as unsigned int; see the class description for values of other kinds. */
+    /** \brief The stored value as unsigned int; see the class description for values of other
+     * kinds. */
     unsigned int value() const;
 };
 
 /**
  * \brief A read result that holds an unsigned 64-bit number; its value type is TypeUInt64.
  *
- * Stored as an <tt>unsigned long long</tt>; value() answers the 64 bits of QVariant::toLongLong() taken as unsigned, 0 when the stored value is no number.
+ * Stored as an <tt>unsigned long long</tt>; value() answers the 64 bits of QVariant::toLongLong()
+ * taken as unsigned, 0 when the stored value is no number.
  */
 class KXCOMMONLIB_EXPORT KxReadResult64 : public KxReadResult
 {
@@ -205,14 +216,16 @@ public:
 
     /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
     void setValue(unsigned long long value);
-    /** \brief The stored value as unsigned long long; see the class description for values of other kinds. */
+    /** \brief The stored value as unsigned long long; see the class description for values of other
+     * kinds. */
     unsigned long long value() const;
 };
 
 /**
  * \brief A read result that holds raw bytes; its value type is TypeByteArray.
  *
- * Stored as a QByteArray; value() answers QVariant::toByteArray(), empty when the stored value has no such conversion.
+ * Stored as a QByteArray; value() answers QVariant::toByteArray(), empty when the stored value has
+ * no such conversion.
  */
 class KXCOMMONLIB_EXPORT KxReadResultByteArray : public KxReadResult
 {
@@ -234,14 +247,16 @@ public:
 
     /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
     void setValue(const QByteArray &value);
-    /** \brief The stored value as QByteArray; see the class description for values of other kinds. */
+    /** \brief The stored value as QByteArray; see the class description for values of other kinds.
+     */
     QByteArray value() const;
 };
 
 /**
  * \brief A read result that holds text; its value type is TypeString.
  *
- * Stored as a QString; value() answers QVariant::toString(), empty when the stored value has no such conversion.
+ * Stored as a QString; value() answers QVariant::toString(), empty when the stored value has no
+ * such conversion.
  */
 class KXCOMMONLIB_EXPORT KxReadResultString : public KxReadResult
 {
@@ -270,7 +285,8 @@ public:
 /**
  * \brief A read result that holds a PCI function address; its value type is TypePciAddress.
  *
- * Stored as a PciAddress under its own meta type; value() answers the stored address, or the all-zero address when the stored value is of another kind that Qt cannot convert.
+ * Stored as a PciAddress under its own meta type; value() answers the stored address, or the
+ * all-zero address when the stored value is of another kind that Qt cannot convert.
  */
 class KXCOMMONLIB_EXPORT KxReadResultPciAddress : public KxReadResult
 {
@@ -292,7 +308,8 @@ public:
 
     /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
     void setValue(const PciAddress &value);
-    /** \brief The stored value as PciAddress; see the class description for values of other kinds. */
+    /** \brief The stored value as PciAddress; see the class description for values of other kinds.
+     */
     PciAddress value() const;
 };
 } // namespace KxCommon

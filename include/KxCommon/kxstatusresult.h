@@ -47,9 +47,11 @@ public:
     KxStatusResult();
     /** \brief A status with the flag, message and type of \a other. */
     KxStatusResult(const KxStatusResult &other);
-    /** \brief Destroys the status; virtual, so a derived result is released through a base pointer. */
+    /** \brief Destroys the status; virtual, so a derived result is released through a base pointer.
+     */
     virtual ~KxStatusResult();
-    /** \brief Takes the flag, message and type of \a other; assigning a status to itself changes nothing. */
+    /** \brief Takes the flag, message and type of \a other; assigning a status to itself changes
+     * nothing. */
     KxStatusResult &operator=(const KxStatusResult &other);
 
     /** \brief Whether the operation reported a failure. */
@@ -125,7 +127,8 @@ class KXCOMMONLIB_EXPORT ProgressArgs
 public:
     /** \brief Position, minimum and maximum 0, step 1, null message. */
     ProgressArgs();
-    /** \brief The range \a min to \a max, the position \a current, the text \a message, and step 1. */
+    /** \brief The range \a min to \a max, the position \a current, the text \a message, and step 1.
+     */
     ProgressArgs(int min, int max, int current, const QString &message);
     /** \brief A report with every value of \a other, the step included. */
     ProgressArgs(const ProgressArgs &other);
@@ -150,7 +153,8 @@ public:
     virtual void setMessage(const QString &message);
     /** \brief Sets the lower end to \a min; the position does not move. */
     virtual void setMin(int min);
-    /** \brief Sets what step() adds to the position to \a stepBy; zero and negative steps are kept. */
+    /** \brief Sets what step() adds to the position to \a stepBy; zero and negative steps are kept.
+     */
     virtual void setStepBy(int stepBy);
     /**
      * \brief Adds stepBy() to the position.

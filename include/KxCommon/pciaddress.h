@@ -54,7 +54,8 @@ public:
 
     /** \brief Whether all four numbers equal those of \a other. */
     bool operator==(const PciAddress &other) const;
-    /** \brief Whether this address orders before \a other: by segment, bus, device, then function. */
+    /** \brief Whether this address orders before \a other: by segment, bus, device, then function.
+     */
     bool operator<(const PciAddress &other) const;
 
     /** \brief A QVariant that holds a copy of this address under its own meta type. */
