@@ -280,64 +280,59 @@ void tst_KxReadResult::numberRoundTrip_data()
 {
     QTest::addColumn<int>("bits");
     QTest::addColumn<qulonglong>("value");
+    QTest::addColumn<QVariant>("stored");
     const int widths[] = {8, 16, 32, 64};
     for (int bits : widths) {
         const qulonglong max
                 = bits == 64 ? std::numeric_limits<qulonglong>::max() : (qulonglong(1) << bits) - 1;
-        QTest::addRow("%d-bit 0", bits) << bits << qulonglong(0);
-        QTest::addRow("%d-bit 1", bits) << bits << qulonglong(1);
-        QTest::addRow("%d-bit high bit", bits) << bits << (qulonglong(1) << (bits - 1));
-        QTest::addRow("%d-bit max", bits) << bits << max;
+        for (qulonglong value : {qulonglong(0), qulonglong(1), qulonglong(1) << (bits - 1), max}) {
+            const QVariant stored = bits <= 16 ? QVariant(int(value))
+                    : bits == 32               ? QVariant(uint(value))
+                                               : QVariant(value);
+            QTest::addRow("%d-bit %llu", bits, value) << bits << value << stored;
+        }
     }
-    QTest::addRow("8-bit 200") << 8 << qulonglong(200);
+    QTest::addRow("8-bit 200") << 8 << qulonglong(200) << QVariant(200);
+}
+
+// Runs check with a default-constructed number result of the given width.
+template<typename Check>
+static void withNumberResult(int bits, Check check)
+{
+    switch (bits) {
+    case 8:
+        check(KxReadResult8());
+        break;
+    case 16:
+        check(KxReadResult16());
+        break;
+    case 32:
+        check(KxReadResult32());
+        break;
+    case 64:
+        check(KxReadResult64());
+        break;
+    default:
+        QFAIL("no number result of that width");
+    }
 }
 
 void tst_KxReadResult::numberRoundTrip()
 {
     QFETCH(int, bits);
     QFETCH(qulonglong, value);
-    qulonglong constructed = 0;
-    qulonglong set = 0;
-    switch (bits) {
-    case 8: {
-        KxReadResult8 result{quint8(value)};
-        constructed = result.value();
-        KxReadResult8 other;
-        other.setValue(quint8(value));
-        set = other.value();
-        QCOMPARE(other.variantValue(), QVariant(int(value)));
-        break;
-    }
-    case 16: {
-        KxReadResult16 result{quint16(value)};
-        constructed = result.value();
-        KxReadResult16 other;
-        other.setValue(quint16(value));
-        set = other.value();
-        QCOMPARE(other.variantValue(), QVariant(int(value)));
-        break;
-    }
-    case 32: {
-        KxReadResult32 result{uint(value)};
-        constructed = result.value();
-        KxReadResult32 other;
-        other.setValue(uint(value));
-        set = other.value();
-        QCOMPARE(other.variantValue(), QVariant(uint(value)));
-        break;
-    }
-    case 64: {
-        KxReadResult64 result{value};
-        constructed = result.value();
-        KxReadResult64 other;
-        other.setValue(value);
-        set = other.value();
-        QCOMPARE(other.variantValue(), QVariant(value));
-        break;
-    }
-    }
-    QCOMPARE(constructed, value);
-    QCOMPARE(set, value);
+    QFETCH(QVariant, stored);
+    withNumberResult(bits, [&](auto set) {
+        using Result = decltype(set);
+        using Value = decltype(set.value());
+        const Result constructed{Value(value)};
+        set.setValue(Value(value));
+        QCOMPARE(qulonglong(constructed.value()), value);
+        QCOMPARE(qulonglong(set.value()), value);
+        QCOMPARE(constructed.variantValue().metaType(), stored.metaType());
+        QCOMPARE(constructed.variantValue(), stored);
+        QCOMPARE(set.variantValue(), stored);
+    });
 }
 
 void tst_KxReadResult::foreignValues_data()
@@ -363,41 +358,13 @@ void tst_KxReadResult::foreignValues()
     QFETCH(int, bits);
     QFETCH(QVariant, stored);
     QFETCH(qulonglong, expected);
-    std::unique_ptr<KxReadResult> result;
-    qulonglong value = 0;
-    switch (bits) {
-    case 8: {
-        auto typed = std::make_unique<KxReadResult8>();
-        typed->setVariantValue(stored);
-        value = typed->value();
-        result = std::move(typed);
-        break;
-    }
-    case 16: {
-        auto typed = std::make_unique<KxReadResult16>();
-        typed->setVariantValue(stored);
-        value = typed->value();
-        result = std::move(typed);
-        break;
-    }
-    case 32: {
-        auto typed = std::make_unique<KxReadResult32>();
-        typed->setVariantValue(stored);
-        value = typed->value();
-        result = std::move(typed);
-        break;
-    }
-    case 64: {
-        auto typed = std::make_unique<KxReadResult64>();
-        typed->setVariantValue(stored);
-        value = typed->value();
-        result = std::move(typed);
-        break;
-    }
-    }
-    QCOMPARE(value, expected);
-    verifyDefaultStatus(*result);
-    QCOMPARE(int(result->valueType()), bits == 8 ? 10 : bits == 16 ? 11 : bits == 32 ? 12 : 13);
+    withNumberResult(bits, [&](auto result) {
+        const KxReadResult::ResultType code = result.valueType();
+        result.setVariantValue(stored);
+        QCOMPARE(qulonglong(result.value()), expected);
+        QCOMPARE(result.valueType(), code);
+        verifyDefaultStatus(result);
+    });
 }
 
 void tst_KxReadResult::bytesAndText()
