@@ -11,11 +11,6 @@ KxReadResult::KxReadResult(const QVariant &value, ResultType type)
 {
 }
 
-KxReadResult::KxReadResult(QVariant &&value, ResultType type, AdoptValue)
-    : m_value(std::move(value)), m_valueType(type)
-{
-}
-
 KxReadResult::KxReadResult(const KxReadResult &other)
     : KxStatusResult(other), m_value(other.m_value), m_valueType(other.m_valueType)
 {

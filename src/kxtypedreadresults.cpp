@@ -23,10 +23,16 @@ namespace KxCommon {
         return *this; \
     }
 
-// 8- and 16-bit values travel as a zero-extended int, so every stored value is non-negative.
-static QVariant fromNarrowNumber(unsigned int value)
+template<typename Value>
+KxReadResult::KxReadResult(const Value &value, ResultType type, AdoptValue)
+    : m_value(value), m_valueType(type)
 {
-    return QVariant(static_cast<int>(value));
+}
+
+// 8- and 16-bit values travel as a zero-extended int, so every stored value is non-negative.
+static int fromNarrowNumber(unsigned int value)
+{
+    return static_cast<int>(value);
 }
 
 KxReadResult8::KxReadResult8() : KxReadResult(fromNarrowNumber(0), TypeUInt8, AdoptValue())
@@ -39,7 +45,7 @@ KxReadResult8::KxReadResult8(unsigned char value)
 KX_READ_RESULT_VALUE_SEMANTICS(KxReadResult8)
 void KxReadResult8::setValue(unsigned char value)
 {
-    m_value = fromNarrowNumber(value);
+    m_value = QVariant(fromNarrowNumber(value));
 }
 unsigned char KxReadResult8::value() const
 {
@@ -56,18 +62,17 @@ KxReadResult16::KxReadResult16(unsigned short value)
 KX_READ_RESULT_VALUE_SEMANTICS(KxReadResult16)
 void KxReadResult16::setValue(unsigned short value)
 {
-    m_value = fromNarrowNumber(value);
+    m_value = QVariant(fromNarrowNumber(value));
 }
 unsigned short KxReadResult16::value() const
 {
     return static_cast<unsigned short>(m_value.toUInt());
 }
 
-KxReadResult32::KxReadResult32() : KxReadResult(QVariant(0u), TypeUInt32, AdoptValue())
+KxReadResult32::KxReadResult32() : KxReadResult(0u, TypeUInt32, AdoptValue())
 {
 }
-KxReadResult32::KxReadResult32(unsigned int value)
-    : KxReadResult(QVariant(value), TypeUInt32, AdoptValue())
+KxReadResult32::KxReadResult32(unsigned int value) : KxReadResult(value, TypeUInt32, AdoptValue())
 {
 }
 KX_READ_RESULT_VALUE_SEMANTICS(KxReadResult32)
@@ -80,11 +85,11 @@ unsigned int KxReadResult32::value() const
     return m_value.toUInt();
 }
 
-KxReadResult64::KxReadResult64() : KxReadResult(QVariant(0ull), TypeUInt64, AdoptValue())
+KxReadResult64::KxReadResult64() : KxReadResult(0ull, TypeUInt64, AdoptValue())
 {
 }
 KxReadResult64::KxReadResult64(unsigned long long value)
-    : KxReadResult(QVariant(value), TypeUInt64, AdoptValue())
+    : KxReadResult(value, TypeUInt64, AdoptValue())
 {
 }
 KX_READ_RESULT_VALUE_SEMANTICS(KxReadResult64)
@@ -99,11 +104,11 @@ unsigned long long KxReadResult64::value() const
 }
 
 KxReadResultByteArray::KxReadResultByteArray()
-    : KxReadResult(QVariant(QByteArray()), TypeByteArray, AdoptValue())
+    : KxReadResult(QByteArray(), TypeByteArray, AdoptValue())
 {
 }
 KxReadResultByteArray::KxReadResultByteArray(const QByteArray &value)
-    : KxReadResult(QVariant(value), TypeByteArray, AdoptValue())
+    : KxReadResult(value, TypeByteArray, AdoptValue())
 {
 }
 KX_READ_RESULT_VALUE_SEMANTICS(KxReadResultByteArray)
@@ -116,12 +121,11 @@ QByteArray KxReadResultByteArray::value() const
     return m_value.toByteArray();
 }
 
-KxReadResultString::KxReadResultString()
-    : KxReadResult(QVariant(QString()), TypeString, AdoptValue())
+KxReadResultString::KxReadResultString() : KxReadResult(QString(), TypeString, AdoptValue())
 {
 }
 KxReadResultString::KxReadResultString(const QString &value)
-    : KxReadResult(QVariant(value), TypeString, AdoptValue())
+    : KxReadResult(value, TypeString, AdoptValue())
 {
 }
 KX_READ_RESULT_VALUE_SEMANTICS(KxReadResultString)
@@ -135,11 +139,11 @@ QString KxReadResultString::value() const
 }
 
 KxReadResultPciAddress::KxReadResultPciAddress()
-    : KxReadResult(QVariant(PciAddress()), TypePciAddress, AdoptValue())
+    : KxReadResult(PciAddress(), TypePciAddress, AdoptValue())
 {
 }
 KxReadResultPciAddress::KxReadResultPciAddress(const PciAddress &value)
-    : KxReadResult(QVariant(value), TypePciAddress, AdoptValue())
+    : KxReadResult(value, TypePciAddress, AdoptValue())
 {
 }
 KX_READ_RESULT_VALUE_SEMANTICS(KxReadResultPciAddress)

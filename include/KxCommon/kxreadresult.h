@@ -88,10 +88,11 @@ private:
     friend class KxReadResultString;
     friend class KxReadResultPciAddress;
 
-    // Lets a typed result move its freshly built value in instead of copying it.
+    // Lets a typed result build its value in place instead of copying a temporary QVariant.
     struct AdoptValue
     { };
-    KXCOMMONLIB_NO_EXPORT KxReadResult(QVariant &&value, ResultType type, AdoptValue);
+    template<typename Value>
+    KXCOMMONLIB_NO_EXPORT KxReadResult(const Value &value, ResultType type, AdoptValue);
 
     QVariant m_value;
     ResultType m_valueType;
