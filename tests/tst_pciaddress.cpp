@@ -94,7 +94,7 @@ void tst_PciAddress::equality_data()
     QTest::addRow("bus differs") << PciAddress(1, 2, 3, 4) << PciAddress(1, 3, 3, 4) << false;
     QTest::addRow("device differs") << PciAddress(1, 2, 3, 4) << PciAddress(1, 2, 4, 4) << false;
     QTest::addRow("function differs") << PciAddress(1, 2, 3, 4) << PciAddress(1, 2, 3, 5) << false;
-    QTest::addRow("out-of-spec device and function")
+    QTest::addRow("device above 31, function above 7")
             << PciAddress(0, 0, 200, 9) << PciAddress(0, 0, 200, 9) << true;
 }
 
