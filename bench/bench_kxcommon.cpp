@@ -445,8 +445,9 @@ int summarize(const MedianCollector &collector)
         std::snprintf(value, sizeof(value), "%.3f", found->second.allocations);
         line(what, value, "0", found->second.allocations == 0, false);
     };
-    line("heap allocations per text parsed", parseAllocatesOnlyTheRevision() ? "as goal" : "more",
-         "1 if revision", parseAllocatesOnlyTheRevision(), false);
+    const bool parseMet = parseAllocatesOnlyTheRevision();
+    line("heap allocations per text parsed", parseMet ? "as goal" : "more", "1 if revision",
+         parseMet, false);
     allocations("allocations per version operator< (ASCII revisions)", "BM_Less_KxVersion");
     allocations("allocations per version operator== (ASCII revisions)", "BM_Equal_KxVersion");
     allocations("allocations per KxReadResultPciAddress build + value()",

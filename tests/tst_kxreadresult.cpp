@@ -24,6 +24,7 @@ struct TypedClass
     std::shared_ptr<KxReadResult> (*makeDefault)();
     std::shared_ptr<KxReadResult> (*makeSample)();
     QVariant sampleStored;
+    QVariant defaultStored;
 };
 
 template<typename Result, typename Value>
@@ -40,30 +41,42 @@ std::shared_ptr<KxReadResult> makeDefault()
 
 const TypedClass typedClasses[] = {
         {"KxReadResult8", KxReadResult::TypeUInt8, QMetaType::fromType<int>(),
-         makeDefault<KxReadResult8>, [] { return make<KxReadResult8>(quint8(200)); },
-         QVariant(200)},
+         makeDefault<KxReadResult8>, [] { return make<KxReadResult8>(quint8(200)); }, QVariant(200),
+         QVariant(0)},
         {"KxReadResult16", KxReadResult::TypeUInt16, QMetaType::fromType<int>(),
          makeDefault<KxReadResult16>, [] { return make<KxReadResult16>(quint16(65535)); },
-         QVariant(65535)},
+         QVariant(65535), QVariant(0)},
         {"KxReadResult32", KxReadResult::TypeUInt32, QMetaType::fromType<uint>(),
          makeDefault<KxReadResult32>, [] { return make<KxReadResult32>(4294967295u); },
-         QVariant(4294967295u)},
+         QVariant(4294967295u), QVariant(0u)},
         {"KxReadResult64", KxReadResult::TypeUInt64, QMetaType::fromType<qulonglong>(),
          makeDefault<KxReadResult64>, [] { return make<KxReadResult64>(18446744073709551615ull); },
-         QVariant(18446744073709551615ull)},
+         QVariant(18446744073709551615ull), QVariant(0ull)},
         {"KxReadResultByteArray", KxReadResult::TypeByteArray, QMetaType::fromType<QByteArray>(),
          makeDefault<KxReadResultByteArray>,
          [] { return make<KxReadResultByteArray>(QByteArray("\x00\xff", 2)); },
-         QVariant(QByteArray("\x00\xff", 2))},
+         QVariant(QByteArray("\x00\xff", 2)), QVariant(QByteArray())},
         {"KxReadResultString", KxReadResult::TypeString, QMetaType::fromType<QString>(),
          makeDefault<KxReadResultString>,
          [] { return make<KxReadResultString>(QStringLiteral("text")); },
-         QVariant(QStringLiteral("text"))},
+         QVariant(QStringLiteral("text")), QVariant(QString())},
         {"KxReadResultPciAddress", KxReadResult::TypePciAddress, QMetaType::fromType<PciAddress>(),
          makeDefault<KxReadResultPciAddress>,
          [] { return make<KxReadResultPciAddress>(PciAddress(1, 2, 3, 4)); },
-         QVariant(PciAddress(1, 2, 3, 4))},
+         QVariant(PciAddress(1, 2, 3, 4)), QVariant(PciAddress())},
 };
+
+// One row per typed class: a result built by make, the class's code, and the QVariant it
+// is expected to hold.
+void addTypedRows(std::shared_ptr<KxReadResult> (*TypedClass::*make)(),
+                  QVariant TypedClass::*stored)
+{
+    QTest::addColumn<std::shared_ptr<KxReadResult>>("result");
+    QTest::addColumn<KxReadResult::ResultType>("code");
+    QTest::addColumn<QVariant>("stored");
+    for (const TypedClass &c : typedClasses)
+        QTest::addRow("%s", c.name) << (c.*make)() << c.code << c.*stored;
+}
 
 void fail(KxStatusResult &status)
 {
@@ -228,19 +241,7 @@ void tst_KxReadResult::baseSelfAssignmentAndMove()
 
 void tst_KxReadResult::typedDefaults_data()
 {
-    QTest::addColumn<std::shared_ptr<KxReadResult>>("result");
-    QTest::addColumn<KxReadResult::ResultType>("code");
-    QTest::addColumn<QVariant>("stored");
-    const QVariant zeros[] = {QVariant(0),
-                              QVariant(0),
-                              QVariant(0u),
-                              QVariant(0ull),
-                              QVariant(QByteArray()),
-                              QVariant(QString()),
-                              QVariant(PciAddress())};
-    int i = 0;
-    for (const TypedClass &c : typedClasses)
-        QTest::addRow("%s", c.name) << c.makeDefault() << c.code << zeros[i++];
+    addTypedRows(&TypedClass::makeDefault, &TypedClass::defaultStored);
 }
 
 void tst_KxReadResult::typedDefaults()
@@ -258,11 +259,7 @@ void tst_KxReadResult::typedDefaults()
 
 void tst_KxReadResult::typedStoredKind_data()
 {
-    QTest::addColumn<std::shared_ptr<KxReadResult>>("result");
-    QTest::addColumn<KxReadResult::ResultType>("code");
-    QTest::addColumn<QVariant>("stored");
-    for (const TypedClass &c : typedClasses)
-        QTest::addRow("%s", c.name) << c.makeSample() << c.code << c.sampleStored;
+    addTypedRows(&TypedClass::makeSample, &TypedClass::sampleStored);
 }
 
 void tst_KxReadResult::typedStoredKind()
@@ -408,11 +405,7 @@ void tst_KxReadResult::pciAddressFromOtherResults()
 
 void tst_KxReadResult::setValueKeepsStatus_data()
 {
-    QTest::addColumn<std::shared_ptr<KxReadResult>>("result");
-    QTest::addColumn<KxReadResult::ResultType>("code");
-    QTest::addColumn<QVariant>("stored");
-    for (const TypedClass &c : typedClasses)
-        QTest::addRow("%s", c.name) << c.makeDefault() << c.code << c.sampleStored;
+    addTypedRows(&TypedClass::makeDefault, &TypedClass::sampleStored);
 }
 
 void tst_KxReadResult::setValueKeepsStatus()
