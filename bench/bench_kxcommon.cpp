@@ -27,7 +27,7 @@ const QStringList &versionTexts()
 {
     static const QStringList texts = {
             QStringLiteral("1.2"),         QStringLiteral("1.2.3"),
-            QStringLiteral("1.2.3.RC1"),   QStringLiteral("7.0.13.604"),
+            QStringLiteral("1.2.3.RC1"),   QStringLiteral("4.8.15.604"),
             QStringLiteral("10.4.1"),      QStringLiteral("2.0.0.beta"),
             QStringLiteral("3.14"),        QStringLiteral("6.4.2.0"),
             QStringLiteral("1.0.0.rc2"),   QStringLiteral("2023.11.7"),

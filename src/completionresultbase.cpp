@@ -1,6 +1,7 @@
 #include <KxCommon/kxstatusresult.h>
 
-CompletionResultBase::CompletionResultBase() : m_canceled(false), m_succeeded(false)
+CompletionResultBase::CompletionResultBase()
+    : m_canceled(false), m_errorMessage(), m_succeeded(false)
 {
 }
 
@@ -10,24 +11,9 @@ CompletionResultBase::CompletionResultBase(bool canceled, bool succeeded,
 {
 }
 
-CompletionResultBase::CompletionResultBase(const CompletionResultBase &other)
-    : m_canceled(other.m_canceled),
-      m_errorMessage(other.m_errorMessage),
-      m_succeeded(other.m_succeeded)
-{
-}
-
+CompletionResultBase::CompletionResultBase(const CompletionResultBase &other) = default;
 CompletionResultBase::~CompletionResultBase() = default;
-
-CompletionResultBase &CompletionResultBase::operator=(const CompletionResultBase &other)
-{
-    if (this == &other)
-        return *this;
-    m_canceled = other.m_canceled;
-    m_errorMessage = other.m_errorMessage;
-    m_succeeded = other.m_succeeded;
-    return *this;
-}
+CompletionResultBase &CompletionResultBase::operator=(const CompletionResultBase &other) = default;
 
 bool CompletionResultBase::canceled() const
 {

@@ -2,7 +2,7 @@
 
 namespace KxCommon {
 
-KxReadResult::KxReadResult() : m_valueType(TypeNone)
+KxReadResult::KxReadResult() : m_value(), m_valueType(TypeNone)
 {
 }
 
@@ -11,20 +11,9 @@ KxReadResult::KxReadResult(const QVariant &value, ResultType type)
 {
 }
 
-KxReadResult::KxReadResult(const KxReadResult &other)
-    : KxStatusResult(other), m_value(other.m_value), m_valueType(other.m_valueType)
-{
-}
-
+KxReadResult::KxReadResult(const KxReadResult &other) = default;
 KxReadResult::~KxReadResult() = default;
-
-KxReadResult &KxReadResult::operator=(const KxReadResult &other)
-{
-    KxStatusResult::operator=(other);
-    m_value = other.m_value;
-    m_valueType = other.m_valueType;
-    return *this;
-}
+KxReadResult &KxReadResult::operator=(const KxReadResult &other) = default;
 
 void KxReadResult::setVariantValue(const QVariant &value)
 {

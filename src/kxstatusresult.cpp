@@ -2,24 +2,13 @@
 
 namespace KxCommon {
 
-KxStatusResult::KxStatusResult() : m_error(false), m_errorType(NoError)
+KxStatusResult::KxStatusResult() : m_error(false), m_errorMessage(), m_errorType(NoError)
 {
 }
 
-KxStatusResult::KxStatusResult(const KxStatusResult &other)
-    : m_error(other.m_error), m_errorMessage(other.m_errorMessage), m_errorType(other.m_errorType)
-{
-}
-
+KxStatusResult::KxStatusResult(const KxStatusResult &other) = default;
 KxStatusResult::~KxStatusResult() = default;
-
-KxStatusResult &KxStatusResult::operator=(const KxStatusResult &other)
-{
-    m_error = other.m_error;
-    m_errorMessage = other.m_errorMessage;
-    m_errorType = other.m_errorType;
-    return *this;
-}
+KxStatusResult &KxStatusResult::operator=(const KxStatusResult &other) = default;
 
 bool KxStatusResult::isError() const
 {

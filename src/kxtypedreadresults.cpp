@@ -2,27 +2,8 @@
 
 namespace KxCommon {
 
-// Copying, moving (which copies), destruction and assignment are those of KxReadResult for every
-// typed result; the classes differ only in how a value goes in and comes back out.
-#define KX_READ_RESULT_VALUE_SEMANTICS(Class) \
-    Class::Class(const Class &other) : KxReadResult(other) \
-    { \
-    } \
-    Class::Class(Class &&other) : KxReadResult(other) \
-    { \
-    } \
-    Class::~Class() = default; \
-    Class &Class::operator=(const Class &other) \
-    { \
-        KxReadResult::operator=(other); \
-        return *this; \
-    } \
-    Class &Class::operator=(Class &&other) \
-    { \
-        KxReadResult::operator=(other); \
-        return *this; \
-    }
-
+// Copying, moving and assignment are those of KxReadResult for every typed result. The base has
+// no move members, so the defaulted moves copy and the source keeps its contents.
 template<typename Value>
 KxReadResult::KxReadResult(const Value &value, ResultType type, AdoptValue)
     : m_value(value), m_valueType(type)
@@ -42,7 +23,11 @@ KxReadResult8::KxReadResult8(unsigned char value)
     : KxReadResult(fromNarrowNumber(value), TypeUInt8, AdoptValue())
 {
 }
-KX_READ_RESULT_VALUE_SEMANTICS(KxReadResult8)
+KxReadResult8::KxReadResult8(const KxReadResult8 &other) = default;
+KxReadResult8::KxReadResult8(KxReadResult8 &&other) = default;
+KxReadResult8::~KxReadResult8() = default;
+KxReadResult8 &KxReadResult8::operator=(const KxReadResult8 &other) = default;
+KxReadResult8 &KxReadResult8::operator=(KxReadResult8 &&other) = default;
 void KxReadResult8::setValue(unsigned char value)
 {
     m_value = QVariant(fromNarrowNumber(value));
@@ -59,7 +44,11 @@ KxReadResult16::KxReadResult16(unsigned short value)
     : KxReadResult(fromNarrowNumber(value), TypeUInt16, AdoptValue())
 {
 }
-KX_READ_RESULT_VALUE_SEMANTICS(KxReadResult16)
+KxReadResult16::KxReadResult16(const KxReadResult16 &other) = default;
+KxReadResult16::KxReadResult16(KxReadResult16 &&other) = default;
+KxReadResult16::~KxReadResult16() = default;
+KxReadResult16 &KxReadResult16::operator=(const KxReadResult16 &other) = default;
+KxReadResult16 &KxReadResult16::operator=(KxReadResult16 &&other) = default;
 void KxReadResult16::setValue(unsigned short value)
 {
     m_value = QVariant(fromNarrowNumber(value));
@@ -75,7 +64,11 @@ KxReadResult32::KxReadResult32() : KxReadResult(0u, TypeUInt32, AdoptValue())
 KxReadResult32::KxReadResult32(unsigned int value) : KxReadResult(value, TypeUInt32, AdoptValue())
 {
 }
-KX_READ_RESULT_VALUE_SEMANTICS(KxReadResult32)
+KxReadResult32::KxReadResult32(const KxReadResult32 &other) = default;
+KxReadResult32::KxReadResult32(KxReadResult32 &&other) = default;
+KxReadResult32::~KxReadResult32() = default;
+KxReadResult32 &KxReadResult32::operator=(const KxReadResult32 &other) = default;
+KxReadResult32 &KxReadResult32::operator=(KxReadResult32 &&other) = default;
 void KxReadResult32::setValue(unsigned int value)
 {
     m_value = QVariant(value);
@@ -92,7 +85,11 @@ KxReadResult64::KxReadResult64(unsigned long long value)
     : KxReadResult(value, TypeUInt64, AdoptValue())
 {
 }
-KX_READ_RESULT_VALUE_SEMANTICS(KxReadResult64)
+KxReadResult64::KxReadResult64(const KxReadResult64 &other) = default;
+KxReadResult64::KxReadResult64(KxReadResult64 &&other) = default;
+KxReadResult64::~KxReadResult64() = default;
+KxReadResult64 &KxReadResult64::operator=(const KxReadResult64 &other) = default;
+KxReadResult64 &KxReadResult64::operator=(KxReadResult64 &&other) = default;
 void KxReadResult64::setValue(unsigned long long value)
 {
     m_value = QVariant(value);
@@ -111,7 +108,12 @@ KxReadResultByteArray::KxReadResultByteArray(const QByteArray &value)
     : KxReadResult(value, TypeByteArray, AdoptValue())
 {
 }
-KX_READ_RESULT_VALUE_SEMANTICS(KxReadResultByteArray)
+KxReadResultByteArray::KxReadResultByteArray(const KxReadResultByteArray &other) = default;
+KxReadResultByteArray::KxReadResultByteArray(KxReadResultByteArray &&other) = default;
+KxReadResultByteArray::~KxReadResultByteArray() = default;
+KxReadResultByteArray &KxReadResultByteArray::operator=(const KxReadResultByteArray &other)
+        = default;
+KxReadResultByteArray &KxReadResultByteArray::operator=(KxReadResultByteArray &&other) = default;
 void KxReadResultByteArray::setValue(const QByteArray &value)
 {
     m_value = QVariant(value);
@@ -128,7 +130,11 @@ KxReadResultString::KxReadResultString(const QString &value)
     : KxReadResult(value, TypeString, AdoptValue())
 {
 }
-KX_READ_RESULT_VALUE_SEMANTICS(KxReadResultString)
+KxReadResultString::KxReadResultString(const KxReadResultString &other) = default;
+KxReadResultString::KxReadResultString(KxReadResultString &&other) = default;
+KxReadResultString::~KxReadResultString() = default;
+KxReadResultString &KxReadResultString::operator=(const KxReadResultString &other) = default;
+KxReadResultString &KxReadResultString::operator=(KxReadResultString &&other) = default;
 void KxReadResultString::setValue(const QString &value)
 {
     m_value = QVariant(value);
@@ -146,7 +152,12 @@ KxReadResultPciAddress::KxReadResultPciAddress(const PciAddress &value)
     : KxReadResult(value, TypePciAddress, AdoptValue())
 {
 }
-KX_READ_RESULT_VALUE_SEMANTICS(KxReadResultPciAddress)
+KxReadResultPciAddress::KxReadResultPciAddress(const KxReadResultPciAddress &other) = default;
+KxReadResultPciAddress::KxReadResultPciAddress(KxReadResultPciAddress &&other) = default;
+KxReadResultPciAddress::~KxReadResultPciAddress() = default;
+KxReadResultPciAddress &KxReadResultPciAddress::operator=(const KxReadResultPciAddress &other)
+        = default;
+KxReadResultPciAddress &KxReadResultPciAddress::operator=(KxReadResultPciAddress &&other) = default;
 void KxReadResultPciAddress::setValue(const PciAddress &value)
 {
     m_value = QVariant(value);
@@ -157,7 +168,5 @@ PciAddress KxReadResultPciAddress::value() const
     // into a default (all-zero) address, which stays all-zero when there is none.
     return m_value.value<PciAddress>();
 }
-
-#undef KX_READ_RESULT_VALUE_SEMANTICS
 
 } // namespace KxCommon

@@ -15,7 +15,7 @@ namespace {
 struct VersionPieces
 {
     unsigned int numbers[3] = {0, 0, 0};
-    QStringView revision;
+    QStringView revision = {};
     int count = 0;
 };
 
@@ -109,7 +109,11 @@ char16_t *writeDigitsBefore(char16_t *end, unsigned int value)
 } // namespace
 
 KxVersion::KxVersion()
-    : m_majorRevision(0), m_minorRevision(0), m_build(0), m_revision(QStringLiteral("0"))
+    : m_majorRevision(0),
+      m_minorRevision(0),
+      m_build(0),
+      m_revision(QStringLiteral("0")),
+      m_semVerString()
 {
 }
 
@@ -121,26 +125,9 @@ KxVersion::KxVersion(QString version) : KxVersion()
     m_semVerString = std::move(version);
 }
 
-KxVersion::KxVersion(const KxVersion &other)
-    : m_majorRevision(other.m_majorRevision),
-      m_minorRevision(other.m_minorRevision),
-      m_build(other.m_build),
-      m_revision(other.m_revision),
-      m_semVerString(other.m_semVerString)
-{
-}
-
+KxVersion::KxVersion(const KxVersion &other) = default;
 KxVersion::~KxVersion() = default;
-
-KxVersion &KxVersion::operator=(const KxVersion &other)
-{
-    m_majorRevision = other.m_majorRevision;
-    m_minorRevision = other.m_minorRevision;
-    m_build = other.m_build;
-    m_revision = other.m_revision;
-    m_semVerString = other.m_semVerString;
-    return *this;
-}
+KxVersion &KxVersion::operator=(const KxVersion &other) = default;
 
 unsigned int KxVersion::majorRevision()
 {

@@ -1,6 +1,6 @@
 #include <KxCommon/kxstatusresult.h>
 
-ProgressArgs::ProgressArgs() : m_current(0), m_max(0), m_min(0), m_stepBy(1)
+ProgressArgs::ProgressArgs() : m_current(0), m_max(0), m_message(), m_min(0), m_stepBy(1)
 {
 }
 
@@ -9,28 +9,9 @@ ProgressArgs::ProgressArgs(int min, int max, int current, const QString &message
 {
 }
 
-ProgressArgs::ProgressArgs(const ProgressArgs &other)
-    : m_current(other.m_current),
-      m_max(other.m_max),
-      m_message(other.m_message),
-      m_min(other.m_min),
-      m_stepBy(other.m_stepBy)
-{
-}
-
+ProgressArgs::ProgressArgs(const ProgressArgs &other) = default;
 ProgressArgs::~ProgressArgs() = default;
-
-ProgressArgs &ProgressArgs::operator=(const ProgressArgs &other)
-{
-    if (this == &other)
-        return *this;
-    m_current = other.m_current;
-    m_max = other.m_max;
-    m_message = other.m_message;
-    m_min = other.m_min;
-    m_stepBy = other.m_stepBy;
-    return *this;
-}
+ProgressArgs &ProgressArgs::operator=(const ProgressArgs &other) = default;
 
 int ProgressArgs::current() const
 {

@@ -345,8 +345,7 @@ void tst_KxVersion::copies()
 
 void tst_KxVersion::gitRevision()
 {
-    QCOMPARE(KxVersion::GitRevision(), QStringLiteral("604"));
-    QCOMPARE(KxVersion::GitRevision(), KxVersion::GitRevision());
+    QCOMPARE(KxVersion::GitRevision(), QStringLiteral(KXCOMMONLIB_EXPECTED_GIT_REVISION));
 }
 
 void tst_KxVersion::compare_data()

@@ -1,0 +1,45 @@
+# SPDX-FileCopyrightText: 2026 KxCommonLib developers
+# SPDX-License-Identifier: MIT
+
+# Install rules: the runtime component holds the shared library, the development component the
+# headers, the archive or link name, the CMake package and the pkg-config file.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(KXCOMMONLIB_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/KxCommonLib")
+
+install(TARGETS KxCommonLib EXPORT KxCommonLibTargets
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        COMPONENT runtime NAMELINK_COMPONENT development
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
+    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
+
+install(EXPORT KxCommonLibTargets
+    NAMESPACE KxCommon::
+    FILE KxCommonLibTargets.cmake
+    DESTINATION ${KXCOMMONLIB_CMAKE_DIR} COMPONENT development)
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/KxCommonLibConfig.cmake.in
+    ${PROJECT_BINARY_DIR}/KxCommonLibConfig.cmake
+    INSTALL_DESTINATION ${KXCOMMONLIB_CMAKE_DIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/KxCommonLibConfigVersion.cmake
+    VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+install(FILES
+        ${PROJECT_BINARY_DIR}/KxCommonLibConfig.cmake
+        ${PROJECT_BINARY_DIR}/KxCommonLibConfigVersion.cmake
+    DESTINATION ${KXCOMMONLIB_CMAKE_DIR} COMPONENT development)
+
+# pkg-config: paths relative to the file itself, so that the installed tree can move. A static
+# archive needs its consumers to define the static export macro.
+file(RELATIVE_PATH KXCOMMONLIB_PC_TO_PREFIX
+    "${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig" "${CMAKE_INSTALL_PREFIX}")
+string(REGEX REPLACE "/$" "" KXCOMMONLIB_PC_TO_PREFIX "${KXCOMMONLIB_PC_TO_PREFIX}")
+get_target_property(KXCOMMONLIB_TYPE KxCommonLib TYPE)
+if(KXCOMMONLIB_TYPE STREQUAL "STATIC_LIBRARY")
+    set(KXCOMMONLIB_PC_CFLAGS " -DKXCOMMONLIB_STATIC_DEFINE")
+else()
+    set(KXCOMMONLIB_PC_CFLAGS "")
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/cmake/KxCommonLib.pc.in ${PROJECT_BINARY_DIR}/KxCommonLib.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/KxCommonLib.pc
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT development)

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 KxCommonLib developers
+# SPDX-License-Identifier: MIT
+#
+# check-abi.sh LIBRARY BASELINE HEADERS_DIR: abidiff of the library against the baseline, on the
+# public types only. Any difference fails, with the report.
+set -euo pipefail
+library=$1 baseline=$2 headers=$3
+if ! command -v abidiff >/dev/null; then
+    echo "abidiff (Debian package abigail-tools) is not installed: ABI comparison skipped"
+    exit 77
+fi
+readelf -S "$library" | grep -q '\.debug_info' \
+    || { echo "$(basename "$library") has no DWARF (.debug_info): the comparison would pass blindly" >&2; exit 1; }
+status=0
+report=$(abidiff --no-default-suppression --headers-dir2 "$headers" --drop-private-types \
+    "$baseline" "$library") || status=$?
+if [ "$status" -ne 0 ]; then
+    printf '%s\n' "$report"
+    echo "the exported interface differs from $baseline (abidiff exit $status);" \
+        "rewrite the baseline (./dev abi-update) only for an intended change" >&2
+    exit 1
+fi
+echo "the exported interface matches $baseline"
