@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KxCommonLib developers
+// SPDX-License-Identifier: MIT
+
 // Each library operation measured beside what a user would write instead, in one run.
 #include "countingallocator.h"
 #include "versionreference.h"

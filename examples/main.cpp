@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KxCommonLib developers
+// SPDX-License-Identifier: MIT
+
 // A component of the suite that reports progress, returns a read result and checks a version.
 #include <KxCommon/kxreadresult.h>
 #include <KxCommon/kxstatusresult.h>

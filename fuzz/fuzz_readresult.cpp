@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KxCommonLib developers
+// SPDX-License-Identifier: MIT
+
 // A QVariant of a kind the fuzzer picks, fed to every typed read result.
 //
 // Input: the first byte picks the kind (int, uint, qlonglong, qulonglong, double, bool, QString,

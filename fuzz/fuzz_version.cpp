@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KxCommonLib developers
+// SPDX-License-Identifier: MIT
+
 // Version text from the fuzzer, held against the split/toUInt reference of the tests.
 //
 // Input: the first byte's lowest bit picks the encoding of the rest (0: UTF-16 code units,

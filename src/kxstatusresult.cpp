@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KxCommonLib developers
+// SPDX-License-Identifier: MIT
+
 #include <KxCommon/kxstatusresult.h>
 
 namespace KxCommon {

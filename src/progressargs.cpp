@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KxCommonLib developers
+// SPDX-License-Identifier: MIT
+
 #include <KxCommon/kxstatusresult.h>
 
 ProgressArgs::ProgressArgs() : m_current(0), m_max(0), m_message(), m_min(0), m_stepBy(1)

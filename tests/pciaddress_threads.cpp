@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KxCommonLib developers
+// SPDX-License-Identifier: MIT
+
 // The meta-type race of tst_pciaddress as a plain program, for the thread sanitizer build: Qt
 // Test's own watchdog thread synchronises inside Qt, where the sanitizer cannot see it.
 #include "pciaddressthreads.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KxCommonLib developers
+// SPDX-License-Identifier: MIT
+
 #ifndef KXCOMMON_TESTS_VERSIONREFERENCE_H
 #define KXCOMMON_TESTS_VERSIONREFERENCE_H
 

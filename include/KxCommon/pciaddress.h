@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KxCommonLib developers
+// SPDX-License-Identifier: MIT
+
 #ifndef KXCOMMON_PCIADDRESS_H
 #define KXCOMMON_PCIADDRESS_H
 
