@@ -2,10 +2,17 @@
 # SPDX-FileCopyrightText: 2026 KxCommonLib developers
 # SPDX-License-Identifier: MIT
 #
-# check-abi.sh LIBRARY BASELINE HEADERS_DIR: abidiff of the library against the baseline, on the
-# public types only. Any difference fails, with the report.
+# check-abi.sh LIBRARY BASELINE HEADERS_DIR REFERENCE: abidiff of the library against the
+# baseline, on the public types only. Any difference fails, with the report. REFERENCE names the
+# release whose libabigail wrote the baseline (ID:VERSION_ID of os-release): other releases' tools
+# read the same library differently, so there the exported symbols alone hold the interface.
 set -euo pipefail
-library=$1 baseline=$2 headers=$3
+library=$1 baseline=$2 headers=$3 reference=$4
+release=$(. /etc/os-release && echo "${ID:-}:${VERSION_ID:-}")
+if [ "$release" != "$reference" ]; then
+    echo "the ABI baseline was written on $reference; on $release abidiff is skipped and abi.exports holds the interface"
+    exit 77
+fi
 if ! command -v abidiff >/dev/null; then
     echo "abidiff (Debian package abigail-tools) is not installed: ABI comparison skipped"
     exit 77
