@@ -144,6 +144,20 @@ void compareOrderWithReference(KxVersion &a, KxVersion &b)
     QCOMPARE(a > b, VersionReference::less(rb, ra));
     QCOMPARE(a <= b, !VersionReference::less(rb, ra));
     QCOMPARE(a >= b, !VersionReference::less(ra, rb));
+
+    // The const overloads answer as the exported operators, and equal versions hash alike.
+    const KxVersion &constA = a;
+    const KxVersion &constB = b;
+    QCOMPARE(constA == constB, a == b);
+    QCOMPARE(constA != constB, a != b);
+    QCOMPARE(constA < constB, a < b);
+    QCOMPARE(constA > constB, a > b);
+    QCOMPARE(constA <= constB, a <= b);
+    QCOMPARE(constA >= constB, a >= b);
+    if (a == b) {
+        QCOMPARE(qHash(constA, 604), qHash(constB, 604));
+        QCOMPARE(std::hash<KxVersion>()(constA), std::hash<KxVersion>()(constB));
+    }
 }
 
 } // namespace
@@ -473,6 +487,8 @@ void tst_KxVersion::comparisonMatchesReference()
             QStringLiteral(""),
             QStringLiteral("a"),
             QStringLiteral("A"),
+            QStringLiteral("z"),
+            QStringLiteral("Z"),
             QStringLiteral("rc1"),
             QStringLiteral("RC1"),
             QStringLiteral("rc"),

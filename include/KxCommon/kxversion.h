@@ -6,7 +6,11 @@
 
 #include <KxCommon/kxcommonlib_export.h>
 
+#include <QtCore/qhashfunctions.h>
 #include <QtCore/qstring.h>
+
+#include <cstddef>
+#include <functional>
 
 /**
  * \file kxversion.h
@@ -132,6 +136,89 @@ private:
     QString m_semVerString;
 };
 
+/**
+ * \name Comparing const and temporary versions
+ *
+ * The exported operators take non-const references, as the library's binary interface fixes
+ * them. These overloads take const references and forward to them (the exported operators
+ * change neither operand), so that const versions, temporaries, standard and Qt containers and
+ * algorithms compare exactly as the exported operators do. A comparison of two non-const
+ * versions still calls the exported operator.
+ */
+///@{
+/** \brief Whether \a a and \a b are equal; see operator==(KxVersion &, KxVersion &). */
+inline bool operator==(const KxVersion &a, const KxVersion &b)
+{
+    return const_cast<KxVersion &>(a) == const_cast<KxVersion &>(b);
+}
+/** \brief Whether \a a and \a b differ; see operator!=(KxVersion &, KxVersion &). */
+inline bool operator!=(const KxVersion &a, const KxVersion &b)
+{
+    return const_cast<KxVersion &>(a) != const_cast<KxVersion &>(b);
+}
+/** \brief Whether \a a orders before \a b; see operator<(KxVersion &, KxVersion &). */
+inline bool operator<(const KxVersion &a, const KxVersion &b)
+{
+    return const_cast<KxVersion &>(a) < const_cast<KxVersion &>(b);
+}
+/** \brief Whether \a a orders before \a b or equals it; see the exported operator<=(). */
+inline bool operator<=(const KxVersion &a, const KxVersion &b)
+{
+    return const_cast<KxVersion &>(a) <= const_cast<KxVersion &>(b);
+}
+/** \brief Whether \a a orders after \a b; see operator>(KxVersion &, KxVersion &). */
+inline bool operator>(const KxVersion &a, const KxVersion &b)
+{
+    return const_cast<KxVersion &>(a) > const_cast<KxVersion &>(b);
+}
+/** \brief Whether \a a orders after \a b or equals it; see operator>=(KxVersion &, KxVersion &). */
+inline bool operator>=(const KxVersion &a, const KxVersion &b)
+{
+    return const_cast<KxVersion &>(a) >= const_cast<KxVersion &>(b);
+}
+///@}
+
+/**
+ * \brief Returns the hash value of \a version, with \a seed, for QHash, QSet and std::hash.
+ *
+ * Equal versions hash alike: the revision is hashed as its lower-cased text, so "RC1" and
+ * "rc1", or KELVIN SIGN and "k", give the same value. An ASCII revision is lowered on the fly
+ * without allocating. The sem-ver text takes no part.
+ */
+inline size_t qHash(const KxVersion &version, size_t seed = 0) noexcept
+{
+    KxVersion &v = const_cast<KxVersion &>(version);
+    const QString revision = v.revision();
+    // The hash of the lowered code units: ASCII is lowered here, anything else by toLower(),
+    // which may change the length or leave ASCII, as operator==() does.
+    const auto hashLowered = [](QStringView text, size_t hash) {
+        for (const QChar unit : text) {
+            char16_t c = unit.unicode();
+            if (c >= u'A' && c <= u'Z')
+                c = static_cast<char16_t>(c + (u'a' - u'A'));
+            hash = ::qHash(c, hash);
+        }
+        return ::qHash(text.size(), hash);
+    };
+    const size_t numbers = qHashMulti(seed, v.majorRevision(), v.minorRevision(), v.build());
+    for (const QChar unit : revision) {
+        if (unit.unicode() >= 0x80)
+            return hashLowered(revision.toLower(), numbers);
+    }
+    return hashLowered(revision, numbers);
+}
+
 } // namespace KxCommon
+
+/** \brief Hashes a KxCommon::KxVersion as qHash() does, for the unordered std containers. */
+template<>
+struct std::hash<KxCommon::KxVersion>
+{
+    /** \brief Returns qHash(\a version). */
+    size_t operator()(const KxCommon::KxVersion &version) const noexcept
+    {
+        return KxCommon::qHash(version);
+    }
+};
 
 #endif // KXCOMMON_KXVERSION_H

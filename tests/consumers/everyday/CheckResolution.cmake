@@ -1,0 +1,18 @@
+# SPDX-FileCopyrightText: 2026 KxCommonLib developers
+# SPDX-License-Identifier: MIT
+#
+# cmake -DNM=... -DOBJECT=... -P CheckResolution.cmake: the object, compiled without inlining,
+# calls the six exported operators and emits none of the const overloads.
+execute_process(COMMAND "${NM}" "${OBJECT}" OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${NM} ${OBJECT} failed")
+endif()
+foreach(operator eq ne lt le gt ge)
+    if(NOT symbols MATCHES " U _ZN8KxCommon${operator}ERNS_9KxVersionES1_\n")
+        message(FATAL_ERROR "operator ${operator} of two non-const versions does not call the exported operator")
+    endif()
+    if(symbols MATCHES "_ZN8KxCommon${operator}ERKNS_9KxVersionES2_")
+        message(FATAL_ERROR "operator ${operator} of two non-const versions uses the const overload")
+    endif()
+endforeach()
+message(STATUS "two non-const versions compare through the six exported operators")
