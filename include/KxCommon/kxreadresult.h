@@ -44,42 +44,49 @@ public:
      * The library produces no other numbers, but a result stores whatever number it is built with.
      */
     enum ResultType : qint32 {
-        TypeNone = 0, ///< No value: a null QVariant.
-        TypeByteArray = 1, ///< A QByteArray (KxReadResultByteArray).
-        TypePciAddress = 7, ///< A PciAddress (KxReadResultPciAddress).
-        TypeString = 8, ///< A QString (KxReadResultString).
-        TypeUInt8 = 10, ///< An unsigned 8-bit number, held as an \c int (KxReadResult8).
-        TypeUInt16 = 11, ///< An unsigned 16-bit number, held as an \c int (KxReadResult16).
-        TypeUInt32
-        = 12, ///< An unsigned 32-bit number, held as an <tt>unsigned int</tt> (KxReadResult32).
-        TypeUInt64 = 13 ///< An unsigned 64-bit number, held as an <tt>unsigned long long</tt>
-                        ///< (KxReadResult64).
+        /// No value: a null QVariant.
+        TypeNone = 0,
+        /// A QByteArray (KxReadResultByteArray).
+        TypeByteArray = 1,
+        /// A PciAddress (KxReadResultPciAddress).
+        TypePciAddress = 7,
+        /// A QString (KxReadResultString).
+        TypeString = 8,
+        /// An unsigned 8-bit number, held as an \c int (KxReadResult8).
+        TypeUInt8 = 10,
+        /// An unsigned 16-bit number, held as an \c int (KxReadResult16).
+        TypeUInt16 = 11,
+        /// An unsigned 32-bit number, held as an <tt>unsigned int</tt> (KxReadResult32).
+        TypeUInt32 = 12,
+        /// An unsigned 64-bit number, held as an <tt>unsigned long long</tt> (KxReadResult64).
+        TypeUInt64 = 13
     };
 
-    /** \brief A result with no value (a null QVariant), TypeNone, and a status in its default
-     * state. */
-    KxReadResult();
-    /** \brief A result that holds \a value unconverted, tagged \a type, with a status in its
-     * default state. */
-    KxReadResult(const QVariant &value, ResultType type);
-    /** \brief A result with the status, value and value type of \a other. */
-    KxReadResult(const KxReadResult &other);
-    /** \brief Destroys the result; virtual, so a typed result is released through a base pointer.
-     */
-    ~KxReadResult() override;
     /**
-     * \brief Takes the status, value and value type of \a other.
-     *
-     * The object keeps its own class: a KxReadResult8 assigned a string result through this
-     * operator answers the string's value and TypeString from then on.
+     * \brief Constructs a result with no value (a null QVariant), TypeNone and a default status.
      */
+    KxReadResult();
+    /** \brief Constructs a result that holds \a value unconverted, tagged \a type. */
+    KxReadResult(const QVariant &value, ResultType type);
+
+    /// \name Copying and destruction
+    ///@{
+    /**
+     * \brief A copy or an assignment takes the status, the value and the value type of \a other.
+     * The object keeps its own class: a KxReadResult8 assigned a string result through the base
+     * answers the string's value and TypeString from then on. The destructor is virtual, so a typed
+     * result is released through a base pointer.
+     */
+    KxReadResult(const KxReadResult &other);
+    ~KxReadResult() override;
     KxReadResult &operator=(const KxReadResult &other);
+    ///@}
 
     /** \brief Replaces the value with \a value, unconverted; the value type and the status stay. */
     virtual void setVariantValue(const QVariant &value);
-    /** \brief The stored value, unconverted. */
+    /** \brief Returns the stored value, unconverted. */
     virtual QVariant variantValue() const;
-    /** \brief The kind of value the result was tagged with when it was built. */
+    /** \brief Returns the kind of value the result was tagged with when it was built. */
     virtual ResultType valueType() const;
 
 private:
@@ -110,25 +117,29 @@ private:
 class KXCOMMONLIB_EXPORT KxReadResult8 : public KxReadResult
 {
 public:
-    /** \brief A result with the default value and a status in its default state. */
+    /** \brief Constructs a result with the default value and a status in its default state. */
     KxReadResult8();
-    /** \brief A result that holds \a value, with a status in its default state. */
+    /** \brief Constructs a result that holds \a value, with a status in its default state. */
     explicit KxReadResult8(unsigned char value);
-    /** \brief A result with the status, value and value type of \a other. */
+    /// \name Copying, moving and destruction
+    ///@{
+    /**
+     * \brief A copy or an assignment takes the status, the value and the value type of \a other. A
+     * move copies: \a other keeps its contents.
+     */
     KxReadResult8(const KxReadResult8 &other);
-    /** \brief The same as the copy constructor: \a other keeps its contents. */
     KxReadResult8(KxReadResult8 &&other);
-    /** \brief Destroys the result. */
     ~KxReadResult8() override;
-    /** \brief Takes the status, value and value type of \a other. */
     KxReadResult8 &operator=(const KxReadResult8 &other);
-    /** \brief The same as the copy assignment: \a other keeps its contents. */
     KxReadResult8 &operator=(KxReadResult8 &&other);
+    ///@}
 
     /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
     void setValue(unsigned char value);
-    /** \brief The stored value as unsigned char; see the class description for values of other
-     * kinds. */
+    /**
+     * \brief The stored value as unsigned char; see the class description for values of other
+     * kinds.
+     */
     unsigned char value() const;
 };
 
@@ -141,25 +152,29 @@ public:
 class KXCOMMONLIB_EXPORT KxReadResult16 : public KxReadResult
 {
 public:
-    /** \brief A result with the default value and a status in its default state. */
+    /** \brief Constructs a result with the default value and a status in its default state. */
     KxReadResult16();
-    /** \brief A result that holds \a value, with a status in its default state. */
+    /** \brief Constructs a result that holds \a value, with a status in its default state. */
     explicit KxReadResult16(unsigned short value);
-    /** \brief A result with the status, value and value type of \a other. */
+    /// \name Copying, moving and destruction
+    ///@{
+    /**
+     * \brief A copy or an assignment takes the status, the value and the value type of \a other. A
+     * move copies: \a other keeps its contents.
+     */
     KxReadResult16(const KxReadResult16 &other);
-    /** \brief The same as the copy constructor: \a other keeps its contents. */
     KxReadResult16(KxReadResult16 &&other);
-    /** \brief Destroys the result. */
     ~KxReadResult16() override;
-    /** \brief Takes the status, value and value type of \a other. */
     KxReadResult16 &operator=(const KxReadResult16 &other);
-    /** \brief The same as the copy assignment: \a other keeps its contents. */
     KxReadResult16 &operator=(KxReadResult16 &&other);
+    ///@}
 
     /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
     void setValue(unsigned short value);
-    /** \brief The stored value as unsigned short; see the class description for values of other
-     * kinds. */
+    /**
+     * \brief The stored value as unsigned short; see the class description for values of other
+     * kinds.
+     */
     unsigned short value() const;
 };
 
@@ -172,25 +187,28 @@ public:
 class KXCOMMONLIB_EXPORT KxReadResult32 : public KxReadResult
 {
 public:
-    /** \brief A result with the default value and a status in its default state. */
+    /** \brief Constructs a result with the default value and a status in its default state. */
     KxReadResult32();
-    /** \brief A result that holds \a value, with a status in its default state. */
+    /** \brief Constructs a result that holds \a value, with a status in its default state. */
     explicit KxReadResult32(unsigned int value);
-    /** \brief A result with the status, value and value type of \a other. */
+    /// \name Copying, moving and destruction
+    ///@{
+    /**
+     * \brief A copy or an assignment takes the status, the value and the value type of \a other. A
+     * move copies: \a other keeps its contents.
+     */
     KxReadResult32(const KxReadResult32 &other);
-    /** \brief The same as the copy constructor: \a other keeps its contents. */
     KxReadResult32(KxReadResult32 &&other);
-    /** \brief Destroys the result. */
     ~KxReadResult32() override;
-    /** \brief Takes the status, value and value type of \a other. */
     KxReadResult32 &operator=(const KxReadResult32 &other);
-    /** \brief The same as the copy assignment: \a other keeps its contents. */
     KxReadResult32 &operator=(KxReadResult32 &&other);
+    ///@}
 
     /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
     void setValue(unsigned int value);
-    /** \brief The stored value as unsigned int; see the class description for values of other
-     * kinds. */
+    /**
+     * \brief The stored value as unsigned int; see the class description for values of other kinds.
+     */
     unsigned int value() const;
 };
 
@@ -203,25 +221,29 @@ public:
 class KXCOMMONLIB_EXPORT KxReadResult64 : public KxReadResult
 {
 public:
-    /** \brief A result with the default value and a status in its default state. */
+    /** \brief Constructs a result with the default value and a status in its default state. */
     KxReadResult64();
-    /** \brief A result that holds \a value, with a status in its default state. */
+    /** \brief Constructs a result that holds \a value, with a status in its default state. */
     explicit KxReadResult64(unsigned long long value);
-    /** \brief A result with the status, value and value type of \a other. */
+    /// \name Copying, moving and destruction
+    ///@{
+    /**
+     * \brief A copy or an assignment takes the status, the value and the value type of \a other. A
+     * move copies: \a other keeps its contents.
+     */
     KxReadResult64(const KxReadResult64 &other);
-    /** \brief The same as the copy constructor: \a other keeps its contents. */
     KxReadResult64(KxReadResult64 &&other);
-    /** \brief Destroys the result. */
     ~KxReadResult64() override;
-    /** \brief Takes the status, value and value type of \a other. */
     KxReadResult64 &operator=(const KxReadResult64 &other);
-    /** \brief The same as the copy assignment: \a other keeps its contents. */
     KxReadResult64 &operator=(KxReadResult64 &&other);
+    ///@}
 
     /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
     void setValue(unsigned long long value);
-    /** \brief The stored value as unsigned long long; see the class description for values of other
-     * kinds. */
+    /**
+     * \brief The stored value as unsigned long long; see the class description for values of other
+     * kinds.
+     */
     unsigned long long value() const;
 };
 
@@ -234,25 +256,26 @@ public:
 class KXCOMMONLIB_EXPORT KxReadResultByteArray : public KxReadResult
 {
 public:
-    /** \brief A result with the default value and a status in its default state. */
+    /** \brief Constructs a result with the default value and a status in its default state. */
     KxReadResultByteArray();
-    /** \brief A result that holds \a value, with a status in its default state. */
+    /** \brief Constructs a result that holds \a value, with a status in its default state. */
     explicit KxReadResultByteArray(const QByteArray &value);
-    /** \brief A result with the status, value and value type of \a other. */
+    /// \name Copying, moving and destruction
+    ///@{
+    /**
+     * \brief A copy or an assignment takes the status, the value and the value type of \a other. A
+     * move copies: \a other keeps its contents.
+     */
     KxReadResultByteArray(const KxReadResultByteArray &other);
-    /** \brief The same as the copy constructor: \a other keeps its contents. */
     KxReadResultByteArray(KxReadResultByteArray &&other);
-    /** \brief Destroys the result. */
     ~KxReadResultByteArray() override;
-    /** \brief Takes the status, value and value type of \a other. */
     KxReadResultByteArray &operator=(const KxReadResultByteArray &other);
-    /** \brief The same as the copy assignment: \a other keeps its contents. */
     KxReadResultByteArray &operator=(KxReadResultByteArray &&other);
+    ///@}
 
     /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
     void setValue(const QByteArray &value);
-    /** \brief The stored value as QByteArray; see the class description for values of other kinds.
-     */
+    /** \brief Returns the stored value as QByteArray; the class tells how other kinds read. */
     QByteArray value() const;
 };
 
@@ -265,20 +288,22 @@ public:
 class KXCOMMONLIB_EXPORT KxReadResultString : public KxReadResult
 {
 public:
-    /** \brief A result with the default value and a status in its default state. */
+    /** \brief Constructs a result with the default value and a status in its default state. */
     KxReadResultString();
-    /** \brief A result that holds \a value, with a status in its default state. */
+    /** \brief Constructs a result that holds \a value, with a status in its default state. */
     explicit KxReadResultString(const QString &value);
-    /** \brief A result with the status, value and value type of \a other. */
+    /// \name Copying, moving and destruction
+    ///@{
+    /**
+     * \brief A copy or an assignment takes the status, the value and the value type of \a other. A
+     * move copies: \a other keeps its contents.
+     */
     KxReadResultString(const KxReadResultString &other);
-    /** \brief The same as the copy constructor: \a other keeps its contents. */
     KxReadResultString(KxReadResultString &&other);
-    /** \brief Destroys the result. */
     ~KxReadResultString() override;
-    /** \brief Takes the status, value and value type of \a other. */
     KxReadResultString &operator=(const KxReadResultString &other);
-    /** \brief The same as the copy assignment: \a other keeps its contents. */
     KxReadResultString &operator=(KxReadResultString &&other);
+    ///@}
 
     /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
     void setValue(const QString &value);
@@ -295,25 +320,26 @@ public:
 class KXCOMMONLIB_EXPORT KxReadResultPciAddress : public KxReadResult
 {
 public:
-    /** \brief A result with the default value and a status in its default state. */
+    /** \brief Constructs a result with the default value and a status in its default state. */
     KxReadResultPciAddress();
-    /** \brief A result that holds \a value, with a status in its default state. */
+    /** \brief Constructs a result that holds \a value, with a status in its default state. */
     explicit KxReadResultPciAddress(const PciAddress &value);
-    /** \brief A result with the status, value and value type of \a other. */
+    /// \name Copying, moving and destruction
+    ///@{
+    /**
+     * \brief A copy or an assignment takes the status, the value and the value type of \a other. A
+     * move copies: \a other keeps its contents.
+     */
     KxReadResultPciAddress(const KxReadResultPciAddress &other);
-    /** \brief The same as the copy constructor: \a other keeps its contents. */
     KxReadResultPciAddress(KxReadResultPciAddress &&other);
-    /** \brief Destroys the result. */
     ~KxReadResultPciAddress() override;
-    /** \brief Takes the status, value and value type of \a other. */
     KxReadResultPciAddress &operator=(const KxReadResultPciAddress &other);
-    /** \brief The same as the copy assignment: \a other keeps its contents. */
     KxReadResultPciAddress &operator=(KxReadResultPciAddress &&other);
+    ///@}
 
     /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
     void setValue(const PciAddress &value);
-    /** \brief The stored value as PciAddress; see the class description for values of other kinds.
-     */
+    /** \brief Returns the stored value as PciAddress; the class tells how other kinds read. */
     PciAddress value() const;
 };
 } // namespace KxCommon

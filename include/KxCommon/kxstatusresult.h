@@ -21,7 +21,7 @@
 namespace KxCommon {
 
 /**
- * \brief Whether an operation failed, which kind of failure it was, and a text for it.
+ * \brief Returns whether an operation failed, which kind of failure it was, and a text for it.
  *
  * The three fields are independent: the library stores them for its callers and never
  * interprets them. Setting a message or a type does not set the error flag, and clearing the
@@ -46,26 +46,29 @@ public:
         UnsupportedError = 7 ///< The operation is not supported here.
     };
 
-    /** \brief A status with no error: flag false, a null message and NoError. */
+    /** \brief Constructs a status with no error: flag false, a null message and NoError. */
     KxStatusResult();
-    /** \brief A status with the flag, message and type of \a other. */
-    KxStatusResult(const KxStatusResult &other);
-    /** \brief Destroys the status; virtual, so a derived result is released through a base pointer.
-     */
-    virtual ~KxStatusResult();
-    /** \brief Takes the flag, message and type of \a other; assigning a status to itself changes
-     * nothing. */
-    KxStatusResult &operator=(const KxStatusResult &other);
 
-    /** \brief Whether the operation reported a failure. */
+    /// \name Copying and destruction
+    ///@{
+    /**
+     * \brief A copy or an assignment takes the flag, the message and the type of \a other. The
+     * destructor is virtual, so a derived result is released through a base pointer.
+     */
+    KxStatusResult(const KxStatusResult &other);
+    virtual ~KxStatusResult();
+    KxStatusResult &operator=(const KxStatusResult &other);
+    ///@}
+
+    /** \brief Returns whether the operation reported a failure. */
     bool isError() const;
     /** \brief Sets the error flag to \a error; the message and the type stay as they are. */
     void setError(bool error);
-    /** \brief The text that describes the failure; a null string until one is set. */
+    /** \brief Returns the text that describes the failure; a null string until one is set. */
     QString errorMessage() const;
     /** \brief Sets the failure text to \a message; the flag stays as it is. */
     void setErrorMessage(const QString &message);
-    /** \brief The kind of failure; NoError until one is set. */
+    /** \brief Returns the kind of failure; NoError until one is set. */
     ErrorType errorType() const;
     /** \brief Sets the kind of failure to \a type, stored unchanged; the flag stays as it is. */
     void setErrorType(ErrorType type);
@@ -88,20 +91,26 @@ private:
 class KXCOMMONLIB_EXPORT CompletionResultBase
 {
 public:
-    /** \brief Neither canceled nor succeeded, with a null message. */
+    /** \brief Constructs a result neither canceled nor succeeded, with a null message. */
     CompletionResultBase();
-    /** \brief A result with the flags \a canceled and \a succeeded and the text \a errorMessage. */
+    /** \brief Constructs a result with the flags \a canceled and \a succeeded and \a errorMessage.
+     */
     CompletionResultBase(bool canceled, bool succeeded, const QString &errorMessage);
-    /** \brief A result with the properties of \a other. */
-    CompletionResultBase(const CompletionResultBase &other);
-    /** \brief Destroys the result; a derived class is destroyed through a base pointer too. */
-    virtual ~CompletionResultBase();
-    /** \brief Takes the properties of \a other; assigning an object to itself changes nothing. */
-    CompletionResultBase &operator=(const CompletionResultBase &other);
 
-    /** \brief Whether the operation was canceled. */
+    /// \name Copying and destruction
+    ///@{
+    /**
+     * \brief A copy or an assignment takes every property of \a other. The destructor is
+     * virtual, so a derived class is destroyed through a base pointer too.
+     */
+    CompletionResultBase(const CompletionResultBase &other);
+    virtual ~CompletionResultBase();
+    CompletionResultBase &operator=(const CompletionResultBase &other);
+    ///@}
+
+    /** \brief Returns whether the operation was canceled. */
     virtual bool canceled() const;
-    /** \brief The text that describes the error; a null string until one is set. */
+    /** \brief Returns the text that describes the error; a null string until one is set. */
     virtual QString errorMessage() const;
     /** \brief Sets the canceled flag to \a canceled. */
     virtual void setCanceled(bool canceled);
@@ -109,7 +118,7 @@ public:
     virtual void setErrorMessage(const QString &errorMessage);
     /** \brief Sets the succeeded flag to \a succeeded. */
     virtual void setSucceeded(bool succeeded);
-    /** \brief Whether the operation succeeded. */
+    /** \brief Returns whether the operation succeeded. */
     virtual bool succeeded() const;
 
 private:
@@ -128,25 +137,31 @@ private:
 class KXCOMMONLIB_EXPORT ProgressArgs
 {
 public:
-    /** \brief Position, minimum and maximum 0, step 1, null message. */
+    /** \brief Constructs a report with position, minimum and maximum 0, step 1, a null message. */
     ProgressArgs();
-    /** \brief The range \a min to \a max, the position \a current, the text \a message, and step 1.
+    /**
+     * \brief Constructs a report of the range \a min to \a max, the position \a current, the
+     * text \a message, and step 1.
      */
     ProgressArgs(int min, int max, int current, const QString &message);
-    /** \brief A report with every value of \a other, the step included. */
+    /// \name Copying and destruction
+    ///@{
+    /**
+     * \brief A copy or an assignment takes every value of \a other, the step included. The
+     * destructor is virtual, so a derived class is destroyed through a base pointer too.
+     */
     ProgressArgs(const ProgressArgs &other);
-    /** \brief Destroys the report; a derived class is destroyed through a base pointer too. */
     virtual ~ProgressArgs();
-    /** \brief Takes every value of \a other; assigning an object to itself changes nothing. */
     ProgressArgs &operator=(const ProgressArgs &other);
+    ///@}
 
-    /** \brief The current position. */
+    /** \brief Returns the current position. */
     virtual int current() const;
-    /** \brief The upper end of the range. */
+    /** \brief Returns the upper end of the range. */
     virtual int max() const;
-    /** \brief The text to show with the progress; a null string until one is set. */
+    /** \brief Returns the text to show with the progress; a null string until one is set. */
     virtual QString message() const;
-    /** \brief The lower end of the range. */
+    /** \brief Returns the lower end of the range. */
     virtual int min() const;
     /** \brief Sets the position to \a current, unchecked against the range. */
     virtual void setCurrent(int current);
@@ -156,7 +171,8 @@ public:
     virtual void setMessage(const QString &message);
     /** \brief Sets the lower end to \a min; the position does not move. */
     virtual void setMin(int min);
-    /** \brief Sets what step() adds to the position to \a stepBy; zero and negative steps are kept.
+    /**
+     * \brief Sets what step() adds to the position to \a stepBy; zero and negative steps are kept.
      */
     virtual void setStepBy(int stepBy);
     /**
@@ -166,7 +182,7 @@ public:
      * around at the limits of \c int: INT_MAX plus 1 gives INT_MIN.
      */
     virtual void step();
-    /** \brief What step() adds to the position; 1 unless set. */
+    /** \brief Returns what step() adds to the position; 1 unless set. */
     virtual int stepBy() const;
 
 private:

@@ -21,23 +21,38 @@ namespace KxCommon {
 
 class KxVersion;
 
-/** \brief Whether \a a and \a b have the same numbers and revisions equal ignoring case. */
+/**
+ * \brief Returns whether \a a and \a b have the same numbers and revisions equal ignoring case.
+ * \relates KxVersion
+ */
 KXCOMMONLIB_EXPORT bool operator==(KxVersion &a, KxVersion &b);
-/** \brief Whether \a a and \a b differ; the negation of operator==(). */
+/**
+ * \brief Returns whether \a a and \a b differ; the negation of operator==().
+ * \relates KxVersion
+ */
 KXCOMMONLIB_EXPORT bool operator!=(KxVersion &a, KxVersion &b);
 /**
- * \brief Whether \a a orders before \a b.
+ * \brief Returns whether \a a orders before \a b.
  *
  * Versions order by major revision, then minor revision, then build, then revision. Revisions
  * compare as lower-cased text, code unit by code unit, never as numbers: "RC1" equals "rc1",
  * and "10" orders before "9". The sem-ver text takes no part.
  */
 KXCOMMONLIB_EXPORT bool operator<(KxVersion &a, KxVersion &b);
-/** \brief Whether \a a orders before \a b or equals it. */
+/**
+ * \brief Returns whether \a a orders before \a b or equals it.
+ * \relates KxVersion
+ */
 KXCOMMONLIB_EXPORT bool operator<=(KxVersion &a, KxVersion &b);
-/** \brief Whether \a a orders after \a b; the order of operator<() reversed. */
+/**
+ * \brief Returns whether \a a orders after \a b; the order of operator<() reversed.
+ * \relates KxVersion
+ */
 KXCOMMONLIB_EXPORT bool operator>(KxVersion &a, KxVersion &b);
-/** \brief Whether \a a orders after \a b or equals it. */
+/**
+ * \brief Returns whether \a a orders after \a b or equals it.
+ * \relates KxVersion
+ */
 KXCOMMONLIB_EXPORT bool operator>=(KxVersion &a, KxVersion &b);
 
 /**
@@ -54,31 +69,32 @@ KXCOMMONLIB_EXPORT bool operator>=(KxVersion &a, KxVersion &b);
 class KXCOMMONLIB_EXPORT KxVersion
 {
 public:
-    /** \brief The version 0.0.0.0 with revision "0" and a null sem-ver text. */
+    /** \brief Constructs the version 0.0.0.0 with revision "0" and a null sem-ver text. */
     KxVersion();
     /**
-     * \brief The version parsed from \a version, which is also kept as the sem-ver text.
+     * \brief Constructs the version parsed from \a version, also kept as the sem-ver text.
      *
      * Text that isValidVersionString() rejects leaves the version at 0.0.0.0; the text is
      * still kept as the sem-ver text.
      */
     explicit KxVersion(QString version);
-    /** \brief A version with every component and the sem-ver text of \a other. */
+    /// \name Copying and destruction
+    ///@{
+    /** \brief A copy or an assignment takes every component and the sem-ver text of \a other. */
     KxVersion(const KxVersion &other);
-    /** \brief Destroys the version. */
     ~KxVersion();
-    /** \brief Takes every component and the sem-ver text of \a other. */
     KxVersion &operator=(const KxVersion &other);
+    ///@}
 
-    /** \brief The first number of the version. */
+    /** \brief Returns the first number of the version; non-const, as the interface fixes it. */
     unsigned int majorRevision();
-    /** \brief The second number of the version. */
+    /** \brief Returns the second number of the version; non-const, as the interface fixes it. */
     unsigned int minorRevision();
-    /** \brief The third number of the version. */
+    /** \brief Returns the third number of the version. */
     unsigned int build() const;
-    /** \brief The fourth component, as text with its letter case; "0" unless set or parsed. */
+    /** \brief Returns the revision, with its letter case; "0" unless set or parsed. */
     QString revision() const;
-    /** \brief The sem-ver text: the text given to the constructor or to setSemVerString(). */
+    /** \brief Returns the text given to the constructor or to setSemVerString(); non-const. */
     QString getSemVerString();
 
     /** \brief Sets the first number to \a value. */
@@ -106,7 +122,7 @@ public:
     void setVersion(QString version);
 
     /**
-     * \brief Whether \a version is version text.
+     * \brief Returns whether \a version is version text.
      *
      * Empty pieces are dropped first; then there must be two to four pieces, and each of the
      * first three must be a number as QString::toUInt() reads it in base 10 (leading zeros,
@@ -116,13 +132,13 @@ public:
     static bool isValidVersionString(QString version);
 
     /**
-     * \brief The text major.minor.build.revision, numbers in base 10 without padding.
+     * \brief Returns the text major.minor.build.revision, numbers in base 10 without padding.
      *
      * The revision is copied as it stands; the sem-ver text takes no part.
      */
     QString toString();
 
-    /** \brief The source revision the library was built from. */
+    /** \brief Returns the source revision the library was built from. */
     static QString GitRevision();
 
 private:
@@ -146,32 +162,50 @@ private:
  * versions still calls the exported operator.
  */
 ///@{
-/** \brief Whether \a a and \a b are equal; see operator==(KxVersion &, KxVersion &). */
+/**
+ * \brief Returns whether \a a and \a b are equal; see the exported operator==().
+ * \relates KxVersion
+ */
 inline bool operator==(const KxVersion &a, const KxVersion &b)
 {
     return const_cast<KxVersion &>(a) == const_cast<KxVersion &>(b);
 }
-/** \brief Whether \a a and \a b differ; see operator!=(KxVersion &, KxVersion &). */
+/**
+ * \brief Returns whether \a a and \a b differ; see the exported operator!=().
+ * \relates KxVersion
+ */
 inline bool operator!=(const KxVersion &a, const KxVersion &b)
 {
     return const_cast<KxVersion &>(a) != const_cast<KxVersion &>(b);
 }
-/** \brief Whether \a a orders before \a b; see operator<(KxVersion &, KxVersion &). */
+/**
+ * \brief Returns whether \a a orders before \a b; see the exported operator<().
+ * \relates KxVersion
+ */
 inline bool operator<(const KxVersion &a, const KxVersion &b)
 {
     return const_cast<KxVersion &>(a) < const_cast<KxVersion &>(b);
 }
-/** \brief Whether \a a orders before \a b or equals it; see the exported operator<=(). */
+/**
+ * \brief Returns whether \a a orders before \a b or equals it; see the exported operator<=().
+ * \relates KxVersion
+ */
 inline bool operator<=(const KxVersion &a, const KxVersion &b)
 {
     return const_cast<KxVersion &>(a) <= const_cast<KxVersion &>(b);
 }
-/** \brief Whether \a a orders after \a b; see operator>(KxVersion &, KxVersion &). */
+/**
+ * \brief Returns whether \a a orders after \a b; see the exported operator>().
+ * \relates KxVersion
+ */
 inline bool operator>(const KxVersion &a, const KxVersion &b)
 {
     return const_cast<KxVersion &>(a) > const_cast<KxVersion &>(b);
 }
-/** \brief Whether \a a orders after \a b or equals it; see operator>=(KxVersion &, KxVersion &). */
+/**
+ * \brief Returns whether \a a orders after \a b or equals it; see the exported operator>=().
+ * \relates KxVersion
+ */
 inline bool operator>=(const KxVersion &a, const KxVersion &b)
 {
     return const_cast<KxVersion &>(a) >= const_cast<KxVersion &>(b);
@@ -179,11 +213,13 @@ inline bool operator>=(const KxVersion &a, const KxVersion &b)
 ///@}
 
 /**
- * \brief Returns the hash value of \a version, with \a seed, for QHash, QSet and std::hash.
+ * \brief Returns the hash value of \a version, with \a seed, for QHash and QSet;
+ * std::hash<KxCommon::KxVersion> answers qHash(version).
  *
  * Equal versions hash alike: the revision is hashed as its lower-cased text, so "RC1" and
  * "rc1", or KELVIN SIGN and "k", give the same value. An ASCII revision is lowered on the fly
  * without allocating. The sem-ver text takes no part.
+ * \relates KxVersion
  */
 inline size_t qHash(const KxVersion &version, size_t seed = 0) noexcept
 {
@@ -210,15 +246,18 @@ inline size_t qHash(const KxVersion &version, size_t seed = 0) noexcept
 
 } // namespace KxCommon
 
-/** \brief Hashes a KxCommon::KxVersion as qHash() does, for the unordered std containers. */
+/// \cond
+// Documented with qHash(const KxVersion &, size_t).
+namespace std {
 template<>
-struct std::hash<KxCommon::KxVersion>
+struct hash<KxCommon::KxVersion>
 {
-    /** \brief Returns qHash(\a version). */
     size_t operator()(const KxCommon::KxVersion &version) const noexcept
     {
         return KxCommon::qHash(version);
     }
 };
+} // namespace std
+/// \endcond
 
 #endif // KXCOMMON_KXVERSION_H

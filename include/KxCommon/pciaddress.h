@@ -27,41 +27,50 @@ namespace KxCommon {
 class KXCOMMONLIB_EXPORT PciAddress
 {
 public:
-    /** \brief The all-zero address. */
+    /** \brief Constructs the all-zero address. */
     PciAddress();
-    /** \brief The address \a segment : \a bus : \a device . \a function, stored unchecked. */
+    /** \brief Constructs the address \a segment : \a bus : \a device . \a function, unchecked. */
     PciAddress(unsigned short segment, unsigned char bus, unsigned char device,
                unsigned char function);
 
-    /** \brief An address with the four numbers of \a other. */
+    /// \name Copying and moving
+    ///@{
+    /** \brief A copy, a move or an assignment takes the four numbers of \a other, which keeps them.
+     */
     PciAddress(const PciAddress &other) = default;
-    /** \brief An address with the four numbers of \a other, which keeps them. */
     PciAddress(PciAddress &&other) = default;
-    /** \brief Copies all four numbers of \a other. */
     KXCOMMONLIB_EXPORT PciAddress &operator=(const PciAddress &other) = default;
-    /** \brief Copies all four numbers of \a other, which keeps them. */
     KXCOMMONLIB_EXPORT PciAddress &operator=(PciAddress &&other) = default;
+    ///@}
 
     /** \brief Replaces all four numbers with \a segment, \a bus, \a device and \a function. */
     void set(unsigned short segment, unsigned char bus, unsigned char device,
              unsigned char function);
 
-    /** \brief The PCI segment (domain) number. */
+    /** \brief Returns the PCI segment (domain) number. */
     unsigned short segment() const;
-    /** \brief The bus number. */
+    /** \brief Returns the bus number. */
     unsigned char bus() const;
-    /** \brief The device number on the bus. */
+    /** \brief Returns the device number on the bus. */
     unsigned char device() const;
-    /** \brief The function number of the device. */
+    /** \brief Returns the function number of the device. */
     unsigned char function() const;
 
-    /** \brief Whether all four numbers equal those of \a other. */
+    /** \brief Returns whether all four numbers equal those of \a other. */
     bool operator==(const PciAddress &other) const;
-    /** \brief Whether this address orders before \a other: by segment, bus, device, then function.
+    /**
+     * \brief Returns whether this address orders before \a other: by segment, bus, device, then
+     * function.
      */
     bool operator<(const PciAddress &other) const;
 
-    /** \brief A QVariant that holds a copy of this address under its own meta type. */
+    /**
+     * \brief Returns a QVariant that holds a copy of this address under its own meta type.
+     *
+     * The conversion is implicit, so an address also goes wherever a QVariant does. QDataStream
+     * is not such a place: the meta type has no stream operators, and the record written cannot
+     * be read back. Stream the four numbers instead.
+     */
     operator QVariant() const;
 
 private:
