@@ -61,6 +61,34 @@ void BM_Parse_KxVersion(benchmark::State &state)
 }
 BENCHMARK(BM_Parse_KxVersion);
 
+// The work no parser can avoid: the object itself, the text taken by value, and a four-piece
+// text's revision stored as a string of its own (one allocation and a copy of its code units).
+void BM_Parse_Floor(benchmark::State &state)
+{
+    const QStringList &texts = versionTexts();
+    std::vector<QStringView> revisions; // found before the clock runs; null: no revision
+    for (const QString &text : texts) {
+        const QStringList pieces = text.split(u'.', Qt::SkipEmptyParts);
+        const bool stored = KxVersion::isValidVersionString(text) && pieces.size() == 4;
+        revisions.push_back(stored ? QStringView(text).right(pieces.last().size()) : QStringView());
+    }
+    const std::uint64_t before = allocationCount();
+    for (auto _ : state) {
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            QString byValue = texts[i];
+            KxVersion version;
+            benchmark::DoNotOptimize(byValue);
+            benchmark::DoNotOptimize(version);
+            if (!revisions[i].isNull()) {
+                QString revision = revisions[i].toString();
+                benchmark::DoNotOptimize(revision);
+            }
+        }
+    }
+    addAllocations(state, before, texts.size());
+}
+BENCHMARK(BM_Parse_Floor);
+
 void BM_Parse_QVersionNumber(benchmark::State &state)
 {
     const QStringList &texts = versionTexts();
@@ -392,6 +420,8 @@ int summarize(const MedianCollector &collector)
              "BM_Parse_QVersionNumber", 0.5},
             {"KxVersion from text / split+toUInt reference", "BM_Parse_KxVersion",
              "BM_Parse_SplitReference", 0.1},
+            {"KxVersion from text / its floor (object, text, revision)", "BM_Parse_KxVersion",
+             "BM_Parse_Floor", 1.25},
             {"KxVersion operator< / QVersionNumber operator<", "BM_Less_KxVersion",
              "BM_Less_QVersionNumber", 1.0},
             {"KxVersion operator== / QVersionNumber operator==", "BM_Equal_KxVersion",
@@ -436,7 +466,7 @@ int summarize(const MedianCollector &collector)
         char value[32];
         std::snprintf(value, sizeof(value), "%.3f", ratio);
         char goal[32];
-        std::snprintf(goal, sizeof(goal), "<= %.1f", pair.goal);
+        std::snprintf(goal, sizeof(goal), "<= %.2g", pair.goal);
         line(pair.what, value, pair.goal > 0 ? goal : "-", ratio <= pair.goal, pair.goal == 0);
     }
 

@@ -42,7 +42,7 @@ const char16_t *skipToDot(const char16_t *position, const char16_t *end)
 // case, is read during the scan; anything else (signs, white space, other digits, long pieces)
 // is left to toUInt(), so its rules hold to the letter; only a piece that starts with a letter,
 // which toUInt() can never read, is rejected here.
-bool splitVersion(QStringView text, VersionPieces *pieces)
+bool splitVersionInFull(QStringView text, VersionPieces *pieces)
 {
     const char16_t *const begin = text.utf16();
     const char16_t *const end = begin + text.size();
@@ -84,6 +84,57 @@ bool splitVersion(QStringView text, VersionPieces *pieces)
         ++pieces->count;
     }
     return pieces->count >= 2;
+}
+
+enum class Shape { Valid, Invalid, Unusual };
+
+// The usual text in one tight pass: two or three pieces of one to nine ASCII digits (which
+// cannot overflow) joined by single dots, optionally followed by a dot and a revision without
+// dots. Whatever else it meets (white space, signs, longer pieces, empty pieces) is Unusual and
+// goes to splitVersionInFull().
+Shape splitUsualVersion(QStringView text, VersionPieces *pieces)
+{
+    const char16_t *position = text.utf16();
+    const char16_t *const end = position + text.size();
+    for (int count = 0; count < 3; ++count) {
+        const char16_t *const pieceStart = position;
+        unsigned int value = 0;
+        for (unsigned int digit; position != end && (digit = unsigned(*position - u'0')) <= 9;
+             ++position)
+            value = value * 10 + digit;
+        const qsizetype digits = position - pieceStart;
+        if (digits == 0 || digits > 9)
+            return Shape::Unusual;
+        pieces->numbers[count] = value;
+        if (position == end) {
+            pieces->count = count + 1;
+            return count == 0 ? Shape::Invalid : Shape::Valid;
+        }
+        if (*position != u'.' || ++position == end)
+            return Shape::Unusual;
+    }
+    const char16_t *const revisionStart = position;
+    while (position != end && *position != u'.')
+        ++position;
+    if (position != end)
+        return Shape::Unusual;
+    pieces->revision = QStringView(revisionStart, end);
+    pieces->count = 4;
+    return Shape::Valid;
+}
+
+bool splitVersion(QStringView text, VersionPieces *pieces)
+{
+    switch (splitUsualVersion(text, pieces)) {
+    case Shape::Valid:
+        return true;
+    case Shape::Invalid:
+        return false;
+    case Shape::Unusual:
+        break;
+    }
+    *pieces = VersionPieces();
+    return splitVersionInFull(text, pieces);
 }
 
 // Stores what a valid text gives: a text of two pieces keeps the build and the revision, one of
