@@ -9,12 +9,20 @@
 
 #include <limits>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 using namespace KxCommon;
 
 Q_DECLARE_METATYPE(KxReadResult::ResultType)
 Q_DECLARE_METATYPE(std::shared_ptr<KxReadResult>)
+
+// The numbers producers and consumers share, and their 32-bit underlying type.
+static_assert(std::is_same_v<std::underlying_type_t<KxReadResult::ResultType>, qint32>);
+static_assert(KxReadResult::TypeNone == 0 && KxReadResult::TypeByteArray == 1
+              && KxReadResult::TypePciAddress == 7 && KxReadResult::TypeString == 8
+              && KxReadResult::TypeUInt8 == 10 && KxReadResult::TypeUInt16 == 11
+              && KxReadResult::TypeUInt32 == 12 && KxReadResult::TypeUInt64 == 13);
 
 namespace {
 
@@ -121,7 +129,6 @@ class tst_KxReadResult : public QObject
     Q_OBJECT
 
 private slots:
-    void resultTypeNumbers();
     void baseDefaults();
     void baseConstructorStoresUnconverted();
     void setVariantValueKeepsTagAndStatus();
@@ -141,23 +148,10 @@ private slots:
     void pciAddressFromOtherResults();
     void setValueKeepsStatus_data();
     void setValueKeepsStatus();
-    void typedMoveCopies();
+    void typedCopiesAndMoves();
     void destructionThroughBasePointers();
     void virtualTableOrder();
 };
-
-void tst_KxReadResult::resultTypeNumbers()
-{
-    QCOMPARE(int(KxReadResult::TypeNone), 0);
-    QCOMPARE(int(KxReadResult::TypeByteArray), 1);
-    QCOMPARE(int(KxReadResult::TypePciAddress), 7);
-    QCOMPARE(int(KxReadResult::TypeString), 8);
-    QCOMPARE(int(KxReadResult::TypeUInt8), 10);
-    QCOMPARE(int(KxReadResult::TypeUInt16), 11);
-    QCOMPARE(int(KxReadResult::TypeUInt32), 12);
-    QCOMPARE(int(KxReadResult::TypeUInt64), 13);
-    QCOMPARE(sizeof(KxReadResult::ResultType), size_t(4));
-}
 
 void tst_KxReadResult::baseDefaults()
 {
@@ -175,8 +169,11 @@ void tst_KxReadResult::baseConstructorStoresUnconverted()
     QCOMPARE(result.variantValue().toInt(), 42);
     QCOMPARE(result.valueType(), KxReadResult::TypeUInt32);
 
-    const KxReadResult unknownTag(QVariant(), KxReadResult::ResultType(5));
-    QCOMPARE(int(unknownTag.valueType()), 5);
+    // Numbers outside the enumerators are stored unchanged, below, between and above them.
+    for (const int number : {5, 14, 1000, -1}) {
+        const KxReadResult unknownTag(QVariant(1), KxReadResult::ResultType(number));
+        QCOMPARE(int(unknownTag.valueType()), number);
+    }
 }
 
 void tst_KxReadResult::setVariantValueKeepsTagAndStatus()
@@ -351,6 +348,19 @@ void tst_KxReadResult::foreignValues_data()
     QTest::addRow("32-bit pci address") << 32 << QVariant(PciAddress(1, 2, 3, 4)) << qulonglong(0);
     QTest::addRow("64-bit int -1") << 64 << QVariant(-1) << std::numeric_limits<qulonglong>::max();
     QTest::addRow("64-bit no number") << 64 << QVariant(QStringLiteral("x")) << qulonglong(0);
+    // Texts where the conversion each width must use and the obvious other one part ways.
+    QTest::addRow("8-bit text -1") << 8 << QVariant(QStringLiteral("-1")) << qulonglong(0);
+    QTest::addRow("8-bit text +17") << 8 << QVariant(QStringLiteral("+17")) << qulonglong(17);
+    QTest::addRow("16-bit text -1") << 16 << QVariant(QStringLiteral("-1")) << qulonglong(0);
+    QTest::addRow("16-bit text 70000")
+            << 16 << QVariant(QStringLiteral("70000")) << qulonglong(70000 - 65536);
+    QTest::addRow("32-bit text -1") << 32 << QVariant(QStringLiteral("-1")) << qulonglong(0);
+    QTest::addRow("32-bit text 2^32+1, truncated as QVariant::toUInt() does")
+            << 32 << QVariant(QStringLiteral("4294967297")) << qulonglong(1);
+    QTest::addRow("64-bit text -1")
+            << 64 << QVariant(QStringLiteral("-1")) << std::numeric_limits<qulonglong>::max();
+    QTest::addRow("64-bit text 2^64-1")
+            << 64 << QVariant(QStringLiteral("18446744073709551615")) << qulonglong(0);
 }
 
 void tst_KxReadResult::foreignValues()
@@ -376,8 +386,15 @@ void tst_KxReadResult::bytesAndText()
     bytes.setVariantValue(QVariant(PciAddress()));
     QVERIFY(bytes.value().isEmpty());
 
+    const QByteArray invalidUtf8("\xff\x00\x80", 3);
+    bytes.setVariantValue(invalidUtf8);
+    QCOMPARE(bytes.value(), invalidUtf8);
+
     KxReadResultString text;
     QVERIFY(text.value().isNull());
+    const QString loneSurrogate(QChar(0xd800));
+    text.setVariantValue(loneSurrogate);
+    QCOMPARE(text.value(), loneSurrogate);
     text.setVariantValue(QVariant(12u));
     QCOMPARE(text.value(), QStringLiteral("12"));
     text.setVariantValue(QVariant(PciAddress()));
@@ -437,29 +454,40 @@ void tst_KxReadResult::setValueKeepsStatus()
     QCOMPARE(result->variantValue(), stored);
 }
 
-void tst_KxReadResult::typedMoveCopies()
+namespace {
+
+// Copies, assignments and moves (which copy) of one typed class: every field of the source, the
+// status off its defaults and the value off the default value, reaches every target, and the
+// source keeps its contents.
+template<typename Result, typename Value>
+void checkTypedCopies(const Value &value, KxReadResult::ResultType code)
 {
-    KxReadResultString source(QStringLiteral("kept"));
+    Result source(value);
     fail(source);
-    KxReadResultString constructed(std::move(source));
-    KxReadResultString assigned;
-    assigned = std::move(source);
-    for (const KxReadResultString *r : {&source, &constructed, &assigned}) {
+    Result constructed(source);
+    Result assigned;
+    assigned = source;
+    Result moved(std::move(source));
+    Result moveAssigned;
+    moveAssigned = std::move(source);
+    for (const Result *r : {&source, &constructed, &assigned, &moved, &moveAssigned}) {
         verifyFailed(*r);
-        QCOMPARE(r->value(), QStringLiteral("kept"));
-        QCOMPARE(r->valueType(), KxReadResult::TypeString);
+        QCOMPARE(r->value(), value);
+        QCOMPARE(r->valueType(), code);
     }
+}
 
-    KxReadResult64 wide(18446744073709551615ull);
-    KxReadResult64 wideMoved(std::move(wide));
-    QCOMPARE(wide.value(), 18446744073709551615ull);
-    QCOMPARE(wideMoved.value(), 18446744073709551615ull);
+} // namespace
 
-    KxReadResultPciAddress address(PciAddress(1, 2, 3, 4));
-    KxReadResultPciAddress addressMoved;
-    addressMoved = std::move(address);
-    QVERIFY(address.value() == PciAddress(1, 2, 3, 4));
-    QVERIFY(addressMoved.value() == PciAddress(1, 2, 3, 4));
+void tst_KxReadResult::typedCopiesAndMoves()
+{
+    checkTypedCopies<KxReadResult8>(quint8(200), KxReadResult::TypeUInt8);
+    checkTypedCopies<KxReadResult16>(quint16(65535), KxReadResult::TypeUInt16);
+    checkTypedCopies<KxReadResult32>(4294967295u, KxReadResult::TypeUInt32);
+    checkTypedCopies<KxReadResult64>(18446744073709551615ull, KxReadResult::TypeUInt64);
+    checkTypedCopies<KxReadResultByteArray>(QByteArray("\x00\xff", 2), KxReadResult::TypeByteArray);
+    checkTypedCopies<KxReadResultString>(QStringLiteral("text"), KxReadResult::TypeString);
+    checkTypedCopies<KxReadResultPciAddress>(PciAddress(1, 2, 3, 4), KxReadResult::TypePciAddress);
 }
 
 void tst_KxReadResult::destructionThroughBasePointers()

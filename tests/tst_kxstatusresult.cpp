@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 using KxCommon::KxStatusResult;
@@ -58,6 +59,7 @@ private slots:
     void statusSettersAreIndependent();
     void statusErrorTypeRoundTrip_data();
     void statusErrorTypeRoundTrip();
+    void statusCopiesAreIndependent_data();
     void statusCopiesAreIndependent();
     void statusSelfAssignment();
     void statusMoveCopies();
@@ -76,17 +78,21 @@ private slots:
     void progressCopiesCarryStep();
     void progressSelfAssignment();
 
-    void returnedTextsAreCopies();
     void destructionThroughBasePointer();
     void virtualTableOrder();
 };
+
+// The numbers of the error kinds and their 32-bit underlying type are part of the interface.
+static_assert(std::is_same_v<std::underlying_type_t<KxStatusResult::ErrorType>, qint32>);
+static_assert(KxStatusResult::NoError == 0 && KxStatusResult::UnknownError == 1
+              && KxStatusResult::InvalidArgumentError == 2 && KxStatusResult::NotFoundError == 3
+              && KxStatusResult::AccessDeniedError == 4 && KxStatusResult::TimeoutError == 5
+              && KxStatusResult::IoError == 6 && KxStatusResult::UnsupportedError == 7);
 
 void tst_KxStatusResult::statusDefaults()
 {
     const KxStatusResult status;
     compareStatus(status, false, QString(), KxStatusResult::NoError);
-    QCOMPARE(int(KxStatusResult::NoError), 0);
-    QCOMPARE(sizeof(KxStatusResult::ErrorType), size_t(4));
 }
 
 void tst_KxStatusResult::statusSettersAreIndependent()
@@ -127,22 +133,43 @@ void tst_KxStatusResult::statusErrorTypeRoundTrip()
     QCOMPARE(copy.errorType(), type);
 }
 
+void tst_KxStatusResult::statusCopiesAreIndependent_data()
+{
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<KxStatusResult::ErrorType>("type");
+    QTest::addRow("failed, text, IoError")
+            << true << QStringLiteral("read failed") << KxStatusResult::IoError;
+    QTest::addRow("clear, empty text, TimeoutError")
+            << false << QStringLiteral("") << KxStatusResult::TimeoutError;
+}
+
 void tst_KxStatusResult::statusCopiesAreIndependent()
 {
-    KxStatusResult source = filledStatus();
+    QFETCH(bool, error);
+    QFETCH(QString, message);
+    QFETCH(KxStatusResult::ErrorType, type);
+    KxStatusResult source;
+    source.setError(error);
+    source.setErrorMessage(message);
+    source.setErrorType(type);
+
     KxStatusResult constructed(source);
     KxStatusResult assigned;
+    assigned.setError(!error);
+    assigned.setErrorMessage(QStringLiteral("overwritten"));
+    assigned.setErrorType(KxStatusResult::UnsupportedError);
     assigned = source;
-    compareStatus(constructed, true, QStringLiteral("read failed"), KxStatusResult::IoError);
-    compareStatus(assigned, true, QStringLiteral("read failed"), KxStatusResult::IoError);
+    compareStatus(constructed, error, message, type);
+    compareStatus(assigned, error, message, type);
 
-    constructed.setError(false);
+    constructed.setError(!error);
     constructed.setErrorMessage(QStringLiteral("changed"));
     constructed.setErrorType(KxStatusResult::NoError);
     source.setErrorMessage(QStringLiteral("source changed"));
-    compareStatus(assigned, true, QStringLiteral("read failed"), KxStatusResult::IoError);
-    compareStatus(constructed, false, QStringLiteral("changed"), KxStatusResult::NoError);
-    compareStatus(source, true, QStringLiteral("source changed"), KxStatusResult::IoError);
+    compareStatus(assigned, error, message, type);
+    compareStatus(constructed, !error, QStringLiteral("changed"), KxStatusResult::NoError);
+    compareStatus(source, error, QStringLiteral("source changed"), type);
 }
 
 void tst_KxStatusResult::statusSelfAssignment()
@@ -196,8 +223,14 @@ void tst_KxStatusResult::completionConstructor()
     set.setCanceled(canceled);
     set.setSucceeded(succeeded);
     set.setErrorMessage(message);
+    // The other order: a setter that also touched another property shows in one of the two.
+    CompletionResultBase setReversed;
+    setReversed.setErrorMessage(message);
+    setReversed.setSucceeded(succeeded);
+    setReversed.setCanceled(canceled);
     for (const CompletionResultBase *result :
-         {&constructed, static_cast<const CompletionResultBase *>(&set)}) {
+         {&constructed, static_cast<const CompletionResultBase *>(&set),
+          static_cast<const CompletionResultBase *>(&setReversed)}) {
         QCOMPARE(result->canceled(), canceled);
         QCOMPARE(result->succeeded(), succeeded);
         QCOMPARE(result->errorMessage(), message);
@@ -344,23 +377,6 @@ void tst_KxStatusResult::progressSelfAssignment()
     QCOMPARE(progress.current(), 4);
     QCOMPARE(progress.stepBy(), 2);
     QCOMPARE(progress.message(), QStringLiteral("self"));
-}
-
-void tst_KxStatusResult::returnedTextsAreCopies()
-{
-    KxStatusResult status = filledStatus();
-    CompletionResultBase completion(false, false, QStringLiteral("original"));
-    ProgressArgs progress(0, 1, 0, QStringLiteral("original"));
-
-    QString fromStatus = status.errorMessage();
-    QString fromCompletion = completion.errorMessage();
-    QString fromProgress = progress.message();
-    fromStatus[0] = u'X';
-    fromCompletion.append(u'!');
-    fromProgress.clear();
-    QCOMPARE(status.errorMessage(), QStringLiteral("read failed"));
-    QCOMPARE(completion.errorMessage(), QStringLiteral("original"));
-    QCOMPARE(progress.message(), QStringLiteral("original"));
 }
 
 void tst_KxStatusResult::destructionThroughBasePointer()

@@ -49,6 +49,10 @@ void addTrickyTexts()
                                      u".1..2.",
                                      u"1.2.3.RC1",
                                      u"9:.1" /* ':' follows '9' */,
+                                     u"1.18446744073709551616" /* 2^64 */,
+                                     u"1.99999999999999999999",
+                                     u"1.4294967296" /* 2^32 */,
+                                     u"00000000000000000001.2",
                                      u"0/.1" /* '/' precedes '0' */,
                                      u"1.2:",
                                      u"1./2",
@@ -182,6 +186,7 @@ private slots:
     void toString();
     void toStringRoundTrip();
     void semVerStringIsIndependent();
+    void settersInEitherOrder();
     void copies();
     void gitRevision();
     void compare_data();
@@ -347,21 +352,43 @@ void tst_KxVersion::semVerStringIsIndependent()
     QCOMPARE(version.getSemVerString(), QStringLiteral("7.8.9"));
 }
 
+void tst_KxVersion::settersInEitherOrder()
+{
+    KxVersion forward;
+    forward.setMajorRevision(1);
+    forward.setMinorRevision(2);
+    forward.setBuild(3);
+    forward.setRevision(QStringLiteral("RC1"));
+    forward.setSemVerString(QStringLiteral(""));
+    KxVersion reverse;
+    reverse.setSemVerString(QStringLiteral(""));
+    reverse.setRevision(QStringLiteral("RC1"));
+    reverse.setBuild(3);
+    reverse.setMinorRevision(2);
+    reverse.setMajorRevision(1);
+    for (KxVersion *version : {&forward, &reverse}) {
+        QCOMPARE(version->toString(), QStringLiteral("1.2.3.RC1"));
+        QCOMPARE(version->getSemVerString(), QStringLiteral(""));
+        QVERIFY(!version->getSemVerString().isNull());
+    }
+}
+
 void tst_KxVersion::copies()
 {
     KxVersion source(QStringLiteral("1.2.3.RC1"));
+    source.setSemVerString(QStringLiteral("semver"));
     KxVersion constructed(source);
-    KxVersion assigned;
+    KxVersion assigned(QStringLiteral("9.8.7.other"));
     assigned = source;
     KxVersion moved(std::move(source));
     for (KxVersion *copy : {&constructed, &assigned, &moved, &source}) {
         QCOMPARE(copy->toString(), QStringLiteral("1.2.3.RC1"));
-        QCOMPARE(copy->getSemVerString(), QStringLiteral("1.2.3.RC1"));
+        QCOMPARE(copy->getSemVerString(), QStringLiteral("semver"));
     }
     constructed.setRevision(QStringLiteral("changed"));
     source.setSemVerString(QStringLiteral("changed"));
     QCOMPARE(assigned.revision(), QStringLiteral("RC1"));
-    QCOMPARE(constructed.getSemVerString(), QStringLiteral("1.2.3.RC1"));
+    QCOMPARE(constructed.getSemVerString(), QStringLiteral("semver"));
 }
 
 void tst_KxVersion::gitRevision()

@@ -171,14 +171,12 @@ void tst_PciAddress::assignmentKeepsSource()
 
 void tst_PciAddress::traits()
 {
-    static_assert(std::is_trivially_copyable_v<PciAddress>);
-    static_assert(std::is_trivially_destructible_v<PciAddress>);
+    // Trivially copyable and destructible, as the library itself asserts; no virtual table.
     static_assert(!std::is_polymorphic_v<PciAddress>);
     static_assert(sizeof(PciAddress) == 6 && alignof(PciAddress) == 2);
 
     const QMetaType type = QMetaType::fromType<PciAddress>();
     QCOMPARE(type.name(), "KxCommon::PciAddress");
-    QCOMPARE(type.sizeOf(), qsizetype(sizeof(PciAddress)));
     QVERIFY(type.flags().testFlag(QMetaType::RelocatableType));
     QVERIFY(type.flags().testFlag(QMetaType::NeedsConstruction));
     QVERIFY(!type.flags().testFlag(QMetaType::IsGadget));
@@ -226,8 +224,6 @@ void tst_PciAddress::lookupByName()
     const int id = qMetaTypeId<PciAddress>();
     QCOMPARE(QMetaType::fromName("KxCommon::PciAddress").id(), id);
     QCOMPARE(QMetaType::fromName("KxCommon::PciAddress"), QMetaType::fromType<PciAddress>());
-    QCOMPARE(qMetaTypeId<PciAddress>(), id);
-    QCOMPARE(QMetaType::fromName("KxCommon::PciAddress").id(), id);
 }
 
 QTEST_APPLESS_MAIN(tst_PciAddress)

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KxCommonLib developers
 // SPDX-License-Identifier: MIT
 
-#ifndef KXCOMMON_BENCH_COUNTINGALLOCATOR_H
-#define KXCOMMON_BENCH_COUNTINGALLOCATOR_H
+#ifndef KXCOMMON_TESTS_COUNTINGALLOCATOR_H
+#define KXCOMMON_TESTS_COUNTINGALLOCATOR_H
 
 #include <cstdint>
 
