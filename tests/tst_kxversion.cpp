@@ -542,6 +542,9 @@ void tst_KxVersion::comparisonMatchesReference()
             QStringLiteral("a\U00010428"),
             QStringLiteral("\u007F"),
             QStringLiteral("\u0080"),
+            // Not terminated where they end: the next code unit must take no part.
+            QString::fromRawData(reinterpret_cast<const QChar *>(u"RC1Z"), 3),
+            QString::fromRawData(reinterpret_cast<const QChar *>(u"a\u0130"), 1),
     };
     for (const QString &left : revisions) {
         for (const QString &right : revisions) {
