@@ -466,7 +466,7 @@ int summarize(const MedianCollector &collector)
         char value[32];
         std::snprintf(value, sizeof(value), "%.3f", ratio);
         char goal[32];
-        std::snprintf(goal, sizeof(goal), "<= %.2g", pair.goal);
+        std::snprintf(goal, sizeof(goal), "<= %g", pair.goal);
         line(pair.what, value, pair.goal > 0 ? goal : "-", ratio <= pair.goal, pair.goal == 0);
     }
 

@@ -92,7 +92,7 @@ enum class Shape { Valid, Invalid, Unusual };
 // cannot overflow) joined by single dots, optionally followed by a dot and a revision without
 // dots. Whatever else it meets (white space, signs, longer pieces, empty pieces) is Unusual and
 // goes to splitVersionInFull().
-Shape splitUsualVersion(QStringView text, VersionPieces *pieces)
+[[gnu::always_inline]] inline Shape splitUsualVersion(QStringView text, VersionPieces *pieces)
 {
     const char16_t *position = text.utf16();
     const char16_t *const end = position + text.size();
@@ -123,7 +123,8 @@ Shape splitUsualVersion(QStringView text, VersionPieces *pieces)
     return Shape::Valid;
 }
 
-bool splitVersion(QStringView text, VersionPieces *pieces)
+// Inlined into each caller, so that the pieces of a usual text stay in registers.
+[[gnu::always_inline]] inline bool splitVersion(QStringView text, VersionPieces *pieces)
 {
     switch (splitUsualVersion(text, pieces)) {
     case Shape::Valid:
@@ -171,12 +172,16 @@ KxVersion::KxVersion()
 {
 }
 
-KxVersion::KxVersion(QString version) : KxVersion()
+KxVersion::KxVersion(QString version)
+    : m_majorRevision(0),
+      m_minorRevision(0),
+      m_build(0),
+      m_revision(QStringLiteral("0")),
+      m_semVerString(std::move(version))
 {
     VersionPieces pieces;
-    if (splitVersion(version, &pieces))
+    if (splitVersion(m_semVerString, &pieces))
         assignPieces(pieces, m_majorRevision, m_minorRevision, m_build, m_revision);
-    m_semVerString = std::move(version);
 }
 
 KxVersion::KxVersion(const KxVersion &other) = default;
