@@ -97,13 +97,17 @@ enum class Shape { Valid, Invalid, Unusual };
     const char16_t *position = text.utf16();
     const char16_t *const end = position + text.size();
     for (int count = 0; count < 3; ++count) {
+        if (position == end)
+            return Shape::Unusual;
         const char16_t *const pieceStart = position;
-        unsigned int value = 0;
+        unsigned int value = unsigned(*position - u'0');
+        if (value > 9)
+            return Shape::Unusual;
+        ++position;
         for (unsigned int digit; position != end && (digit = unsigned(*position - u'0')) <= 9;
              ++position)
             value = value * 10 + digit;
-        const qsizetype digits = position - pieceStart;
-        if (digits == 0 || digits > 9)
+        if (position - pieceStart > 9)
             return Shape::Unusual;
         pieces->numbers[count] = value;
         if (position == end) {
