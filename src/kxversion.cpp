@@ -96,27 +96,47 @@ enum class Shape { Valid, Invalid, Unusual };
 {
     const char16_t *position = text.utf16();
     const char16_t *const end = position + text.size();
-    for (int count = 0; count < 3; ++count) {
+    enum class Piece { FollowedByDot, Last, Invalid, Unusual };
+    // Reads one numeric piece into value, and the dot after it. Written out three times below so
+    // that the numbers stay in registers.
+    const auto readPiece = [&](unsigned int &value) {
         if (position == end)
-            return Shape::Unusual;
+            return Piece::Unusual;
         const char16_t *const pieceStart = position;
-        unsigned int value = unsigned(*position - u'0');
-        if (value > 9)
-            return Shape::Unusual;
+        value = unsigned(*position - u'0');
+        if (value > 9) // toUInt() never reads a piece that starts with a letter
+            return isAsciiLetter(*position) ? Piece::Invalid : Piece::Unusual;
         ++position;
         for (unsigned int digit; position != end && (digit = unsigned(*position - u'0')) <= 9;
              ++position)
             value = value * 10 + digit;
         if (position - pieceStart > 9)
-            return Shape::Unusual;
-        pieces->numbers[count] = value;
-        if (position == end) {
-            pieces->count = count + 1;
-            return count == 0 ? Shape::Invalid : Shape::Valid;
-        }
+            return Piece::Unusual;
+        if (position == end)
+            return Piece::Last;
         if (*position != u'.' || ++position == end)
-            return Shape::Unusual;
-    }
+            return Piece::Unusual;
+        return Piece::FollowedByDot;
+    };
+    const auto unusualOrInvalid
+            = [](Piece piece) { return piece == Piece::Unusual ? Shape::Unusual : Shape::Invalid; };
+
+    unsigned int majorRevision, minorRevision, build;
+    Piece piece = readPiece(majorRevision);
+    if (piece != Piece::FollowedByDot)
+        return unusualOrInvalid(piece); // one piece is never version text
+    piece = readPiece(minorRevision);
+    pieces->numbers[0] = majorRevision;
+    pieces->numbers[1] = minorRevision;
+    pieces->count = 2;
+    if (piece != Piece::FollowedByDot)
+        return piece == Piece::Last ? Shape::Valid : unusualOrInvalid(piece);
+    piece = readPiece(build);
+    pieces->numbers[2] = build;
+    pieces->count = 3;
+    if (piece != Piece::FollowedByDot)
+        return piece == Piece::Last ? Shape::Valid : unusualOrInvalid(piece);
+
     const char16_t *const revisionStart = position;
     while (position != end && *position != u'.')
         ++position;
