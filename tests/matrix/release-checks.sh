@@ -13,9 +13,9 @@ jobs=$(nproc 2>/dev/null || echo 2)
 export CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs
 
 summary=()
+mkdir -p build
 for preset in default clang; do
     log=build/$preset.log
-    mkdir -p build
     if ! cmake --workflow --preset "$preset" --fresh >"$log" 2>&1; then
         tail -n 60 "$log"
         echo "$release: the $preset workflow failed" >&2
