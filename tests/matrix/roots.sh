@@ -1,0 +1,126 @@
+# SPDX-FileCopyrightText: 2026 KxCommonLib developers
+# SPDX-License-Identifier: MIT
+#
+# Root file systems of Debian releases, sourced by ./dev. Each run gets a fresh root made from a
+# cached bare minbase root (debootstrap and nothing else), a clean clone of the tree in /work, and
+# runs the README's commands there as a new user would. Expects fail, say and copy_tree from ./dev.
+
+MATRIX_CACHE=${KXCOMMONLIB_MATRIX_CACHE:-/var/cache/kxcommonlib-matrix}
+
+host_mirror() {
+    local mirror
+    mirror=$(awk '/^URIs:/ && $2 !~ /security/ {print $2; exit}' /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
+    [ -n "$mirror" ] || mirror=$(awk '$1 == "deb" && $0 !~ /security/ {print $2; exit}' /etc/apt/sources.list 2>/dev/null || true)
+    echo "${mirror:-http://deb.debian.org/debian}"
+}
+
+# in_root ROOT [bwrap options...] -- COMMAND...: runs COMMAND as root with ROOT as its file
+# system. ROOT is bound with its device nodes (debootstrap and dpkg make some), but only bwrap's
+# own /proc, /dev and /tmp are mounted, inside its namespace: nothing stays on the host.
+in_root() {
+    local root=$1 options=()
+    shift
+    while [ "$1" != "--" ]; do options+=("$1"); shift; done
+    shift
+    bwrap --dev-bind "$root" / --proc /proc --dev /dev --perms 1777 --tmpfs /tmp \
+        --unshare-pid --die-with-parent --cap-add ALL --setenv HOME /root --setenv LC_ALL C.UTF-8 \
+        --setenv PATH /usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        --setenv DEBIAN_FRONTEND noninteractive "${options[@]}" "$@"
+}
+
+remove_root() {
+    local root=$1
+    if findmnt -rn -o TARGET | grep -qE "^$root(/|\$)"; then
+        fail "$root has file systems mounted under it; unmount them before it can be removed"
+    fi
+    rm -rf --one-file-system "$root"
+}
+
+# ensure_bare_root SUITE: $MATRIX_CACHE/SUITE.tar, a minbase root with no package added, made
+# anew when it is missing or older than a week.
+ensure_bare_root() {
+    local suite=$1 tarball=$MATRIX_CACHE/$1.tar work=$MATRIX_CACHE/$1.new log=$MATRIX_CACHE/$1.log
+    if [ -f "$tarball" ] && [ -z "$(find "$tarball" -mtime +7)" ]; then
+        return 0
+    fi
+    mkdir -p "$MATRIX_CACHE"
+    [ ! -e "$work" ] || remove_root "$work"
+    if ! debootstrap --variant=minbase "$suite" "$work" "$(host_mirror)" >"$log" 2>&1; then
+        tail -n 20 "$log"
+        echo "$suite: debootstrap failed (log: $log)"
+        return 1
+    fi
+    tar -C "$work" --numeric-owner -cf "$tarball.tmp" .
+    mv "$tarball.tmp" "$tarball"
+    remove_root "$work"
+    echo "$suite: bare root made and cached in $tarball"
+}
+
+# ensure_bare_roots SUITE...: the bare roots, made side by side (making one barely uses a core).
+ensure_bare_roots() {
+    local suite pids=() failed=() i=0
+    for suite in "$@"; do
+        ensure_bare_root "$suite" &
+        pids+=($!)
+    done
+    for suite in "$@"; do
+        wait "${pids[$i]}" || failed+=("$suite")
+        i=$((i + 1))
+    done
+    [ ${#failed[@]} -eq 0 ] || fail "no bare root for: ${failed[*]} (logs: $MATRIX_CACHE/SUITE.log)"
+}
+
+# fresh_root SUITE ROOT: ROOT made anew from the bare root of SUITE, with a clean clone of the
+# tree (committed as it is now, so that FetchContent fetches exactly it) in ROOT/work.
+fresh_root() {
+    local suite=$1 root=$2
+    [ ! -e "$root" ] || remove_root "$root"
+    mkdir -p "$root"
+    tar -C "$root" --numeric-owner -xf "$MATRIX_CACHE/$suite.tar"
+    if [ "$suite" = sid ]; then
+        # The mirror serves unstable as a dated snapshot whose Release file has expired.
+        echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99kxcommonlib-snapshot"
+    fi
+    copy_tree "$root/work.src"
+    git -C "$root/work.src" init -q
+    git -C "$root/work.src" add -A
+    git -C "$root/work.src" -c user.name=matrix -c user.email=matrix@localhost commit -qm "tree under test"
+    git clone -q "$root/work.src" "$root/work"
+    rm -rf "$root/work.src"
+}
+
+# run_in_release SUITE LOG COMMAND: COMMAND (a shell line) run in /work of a fresh root of SUITE,
+# its output in LOG. The root stays in build/matrix/SUITE for a look afterwards.
+run_in_release() {
+    local suite=$1 log=$2 command=$3 root=$BUILD/matrix/$1
+    fresh_root "$suite" "$root"
+    in_root "$root" --setenv KXCOMMONLIB_MATRIX_ROOT "$suite" --chdir /work -- \
+        bash -c "$command" >"$log" 2>&1
+}
+
+# run_release SUITE: ./dev demo and ./dev test (which skips the matrix inside a root) in a fresh
+# root of SUITE; its packages are copied to build/package/SUITE.
+run_release() {
+    local suite=$1 log=$BUILD/matrix/$1.log start=$SECONDS status=0
+    mkdir -p "$BUILD/matrix"
+    run_in_release "$suite" "$log" './dev demo && ./dev test' || status=$?
+    if [ "$status" -ne 0 ]; then
+        tail -n 40 "$log"
+        echo "$suite: failed after $((SECONDS - start)) s: $(grep -m1 '^dev: step' "$log" || echo "see the log") (log: $log)"
+        return 1
+    fi
+    rm -rf "$BUILD/package/$suite"
+    mkdir -p "$BUILD/package"
+    cp -r "$BUILD/matrix/$suite/work/build/package/$suite" "$BUILD/package/$suite"
+    sed -n 's/^summary: /    /p' "$log"
+    echo "$suite: passed ./dev demo and ./dev test in $((SECONDS - start)) s (log: $log)"
+}
+
+run_matrix() {
+    local suite failed=()
+    ensure_bare_roots "$@"
+    for suite in "$@"; do
+        run_release "$suite" || failed+=("$suite")
+    done
+    [ ${#failed[@]} -eq 0 ] || fail "the release matrix failed on: ${failed[*]}"
+}
