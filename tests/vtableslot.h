@@ -7,17 +7,38 @@
 #include <cstddef>
 #include <cstring>
 
-// The virtual-table slot a pointer to a virtual member function names, as the Itanium C++ ABI
-// (GCC, Clang) encodes it: one plus the slot's byte offset. A destructor takes slots 0 and 1.
+// The virtual-table slot a pointer to a virtual member function names, or -1 for a non-virtual
+// member. A destructor takes slots 0 and 1. Such a pointer is two words, {function, adjustment}:
+// - the Itanium C++ ABI (x86, s390x, ppc64el, riscv64) marks a virtual member by an odd first
+//   word, one plus the slot's byte offset;
+// - the ARM C++ ABI, which GCC and Clang also use on MIPS, keeps the first word a plain byte
+//   offset and marks a virtual member in the low bit of the adjustment, since a Thumb or
+//   MIPS16 function's own address may be odd.
+#if defined(__arm__) || defined(__aarch64__) || defined(__mips__)
+#define KXCOMMON_TESTS_VIRTUAL_BIT_IN_ADJUSTMENT 1
+#elif defined(__x86_64__) || defined(__i386__) || defined(__s390__) || defined(__powerpc__) \
+    || defined(__powerpc64__) || defined(__riscv)
+#define KXCOMMON_TESTS_VIRTUAL_BIT_IN_ADJUSTMENT 0
+#else
+#error "vtableSlot() does not know how this architecture lays out a pointer to member function"
+#endif
+
 template<typename MemberFunction>
 std::ptrdiff_t vtableSlot(MemberFunction member)
 {
     static_assert(sizeof(member) == 2 * sizeof(std::ptrdiff_t));
     std::ptrdiff_t words[2];
     std::memcpy(words, &member, sizeof(words));
+    constexpr auto wordSize = static_cast<std::ptrdiff_t>(sizeof(void *));
+#if KXCOMMON_TESTS_VIRTUAL_BIT_IN_ADJUSTMENT
+    if ((words[1] & 1) == 0)
+        return -1;
+    return words[0] / wordSize;
+#else
     if ((words[0] & 1) == 0)
-        return -1; // not virtual
-    return (words[0] - 1) / static_cast<std::ptrdiff_t>(sizeof(void *));
+        return -1;
+    return (words[0] - 1) / wordSize;
+#endif
 }
 
 #endif

@@ -30,7 +30,7 @@ in_root() {
 
 remove_root() {
     local root=$1
-    if findmnt -rn -o TARGET | grep -qE "^$root(/|\$)"; then
+    if findmnt -rn -o TARGET | grep -E "^$root(/|\$)" >/dev/null; then
         fail "$root has file systems mounted under it; unmount them before it can be removed"
     fi
     rm -rf --one-file-system "$root"
@@ -123,4 +123,148 @@ run_matrix() {
         run_release "$suite" || failed+=("$suite")
     done
     [ ${#failed[@]} -eq 0 ] || fail "the release matrix failed on: ${failed[*]}"
+}
+
+# --- architectures: bookworm roots of other architectures, built from source as a buildd does
+
+# The Debian architecture's name for qemu, for those this machine cannot run natively.
+qemu_name() {
+    case $1 in
+        arm64) echo aarch64 ;;
+        armhf) echo arm ;;
+        s390x) echo s390x ;;
+        *) return 1 ;;
+    esac
+}
+
+runs_natively() {
+    [ "$1" = "$(dpkg --print-architecture)" ] || [ "$1" = i386 ]
+}
+
+# arch_unavailable ARCH: why ARCH cannot run on this machine, or nothing when it can. A foreign
+# architecture needs qemu-user-static and a binfmt_misc instance of our own, which a user
+# namespace has from Linux 6.7 on.
+arch_unavailable() {
+    local arch=$1 qemu kernel
+    runs_natively "$arch" && return 0
+    qemu=$(qemu_name "$arch") || { echo "no emulator is known for $arch"; return 0; }
+    kernel=$(uname -r | cut -d- -f1)
+    if [ "$(printf '%s\n' 6.7 "$kernel" | sort -V | head -n 1)" != 6.7 ]; then
+        echo "Linux $kernel is older than 6.7, which gives a user namespace a binfmt_misc of its own"
+    elif [ ! -f "/usr/lib/binfmt.d/qemu-$qemu.conf" ]; then
+        echo "qemu-user-static has no /usr/lib/binfmt.d/qemu-$qemu.conf"
+    fi
+}
+
+# in_userns COMMAND...: COMMAND as root of a new user namespace with a mount namespace of its
+# own, whose identity uid and gid maps this shell writes once the namespace exists.
+in_userns() {
+    local fifo pid status=0
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    unshare --user --mount -- bash -c 'read -r _ <"$0" && exec "$@"' "$fifo" "$@" &
+    pid=$!
+    while [ -e "/proc/$pid" ] && [ "$(readlink "/proc/$pid/ns/user")" = "$(readlink /proc/self/ns/user)" ]; do
+        sleep 0.02
+    done
+    echo '0 0 4294967295' >"/proc/$pid/uid_map"
+    echo '0 0 4294967295' >"/proc/$pid/gid_map"
+    echo go >"$fifo"
+    wait "$pid" || status=$?
+    rm -f "$fifo"
+    return "$status"
+}
+
+# in_arch_root ARCH ROOT [bwrap options...] -- COMMAND...: in_root, with qemu registered for a
+# foreign ARCH in the binfmt_misc of a user namespace of its own. Nothing is registered or
+# mounted on the host, and both go away with the namespace, however the command ends.
+in_arch_root() {
+    local arch=$1 handler
+    shift
+    if runs_natively "$arch"; then
+        in_root "$@"
+        return
+    fi
+    handler=$(grep -v '^#' "/usr/lib/binfmt.d/qemu-$(qemu_name "$arch").conf" | head -n 1)
+    # F: the kernel opens the emulator now, so that it need not exist inside the root.
+    [[ ${handler##*:} == *F* ]] || handler=${handler}F
+    export -f in_root
+    # shellcheck disable=SC2016
+    in_userns bash -c 'mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc \
+        && printf "%s" "$0" >/proc/sys/fs/binfmt_misc/register && in_root "$@"' \
+        "$handler" "$@"
+}
+
+# ensure_arch_root ARCH: $MATRIX_CACHE/bookworm-ARCH.tar, a bare minbase root of ARCH. A foreign
+# architecture's second stage runs inside the root, under qemu.
+ensure_arch_root() {
+    local arch=$1 tarball=$MATRIX_CACHE/bookworm-$1.tar work=$MATRIX_CACHE/bookworm-$1.new
+    local log=$MATRIX_CACHE/bookworm-$1.log foreign=()
+    if [ -f "$tarball" ] && [ -z "$(find "$tarball" -mtime +7)" ]; then
+        return 0
+    fi
+    mkdir -p "$MATRIX_CACHE"
+    [ ! -e "$work" ] || remove_root "$work"
+    runs_natively "$arch" || foreign=(--foreign)
+    if ! debootstrap "${foreign[@]}" --variant=minbase --arch="$arch" bookworm "$work" "$(host_mirror)" >"$log" 2>&1; then
+        tail -n 20 "$log"
+        echo "$arch: debootstrap failed (log: $log)"
+        return 1
+    fi
+    # In a container debootstrap may leave /proc a symlink to the host's, which bwrap refuses.
+    if [ -L "$work/proc" ]; then
+        rm "$work/proc"
+        mkdir "$work/proc"
+    fi
+    if [ ${#foreign[@]} -ne 0 ] && ! in_arch_root "$arch" "$work" --setenv container lxc -- \
+        /debootstrap/debootstrap --second-stage >>"$log" 2>&1; then
+        tail -n 20 "$log"
+        echo "$arch: debootstrap's second stage failed (log: $log)"
+        return 1
+    fi
+    tar -C "$work" --numeric-owner -cf "$tarball.tmp" .
+    mv "$tarball.tmp" "$tarball"
+    remove_root "$work"
+    echo "$arch: bare root made and cached in $tarball"
+}
+
+# run_arch ARCH: in a fresh bookworm root of ARCH, what a buildd does (dpkg-buildpackage -B: the
+# build with the package's flags, the unit tests and the symbols file), then the abi checks in
+# the package's build tree.
+run_arch() {
+    local arch=$1 root=$BUILD/matrix/bookworm-$1 log=$BUILD/matrix/bookworm-$1.log start=$SECONDS
+    fresh_root "bookworm-$arch" "$root"
+    if ! in_arch_root "$arch" "$root" --chdir /work -- tests/matrix/buildd-checks.sh "$arch" >"$log" 2>&1; then
+        tail -n 40 "$log"
+        echo "$arch: failed after $((SECONDS - start)) s: $(grep -m1 '^buildd-checks: ' "$log" || echo "see the log") (log: $log)"
+        return 1
+    fi
+    echo "$(sed -n 's/^summary: //p' "$log") in $((SECONDS - start)) s"
+}
+
+# run_arches ARCH...: each architecture this machine can run; the others are reported skipped.
+run_arches() {
+    local arch reason runnable=() failed=() pids=() i=0
+    for arch in "$@"; do
+        reason=$(arch_unavailable "$arch")
+        if [ -n "$reason" ]; then
+            echo "$arch: skipped: $reason"
+        else
+            runnable+=("$arch")
+        fi
+    done
+    [ ${#runnable[@]} -ne 0 ] || return 0
+    for arch in "${runnable[@]}"; do
+        ensure_arch_root "$arch" &
+        pids+=($!)
+    done
+    for arch in "${runnable[@]}"; do
+        wait "${pids[$i]}" || failed+=("$arch")
+        i=$((i + 1))
+    done
+    [ ${#failed[@]} -eq 0 ] || fail "no bare root for: ${failed[*]} (logs: $MATRIX_CACHE/bookworm-ARCH.log)"
+    for arch in "${runnable[@]}"; do
+        run_arch "$arch" || failed+=("$arch")
+    done
+    [ ${#failed[@]} -eq 0 ] || fail "the architecture matrix failed on: ${failed[*]}"
 }
