@@ -13,7 +13,9 @@ install(TARGETS KxCommonLib EXPORT KxCommonLibTargets
         COMPONENT runtime NAMELINK_COMPONENT development
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
-    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
+    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development
+    # The plain include path too, for tools that read INTERFACE_INCLUDE_DIRECTORIES only (Meson).
+    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 install(EXPORT KxCommonLibTargets
     NAMESPACE KxCommon::
@@ -29,11 +31,17 @@ install(FILES
         ${PROJECT_BINARY_DIR}/KxCommonLibConfigVersion.cmake
     DESTINATION ${KXCOMMONLIB_CMAKE_DIR} COMPONENT development)
 
-# pkg-config: paths relative to the file itself, so that the installed tree can move. A static
+# pkg-config: in the system prefix plain paths, which pkg-config drops as the compiler's own;
+# elsewhere paths relative to the file itself, so that the installed tree can move. A static
 # archive needs its consumers to define the static export macro.
-file(RELATIVE_PATH KXCOMMONLIB_PC_TO_PREFIX
-    "${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig" "${CMAKE_INSTALL_PREFIX}")
-string(REGEX REPLACE "/$" "" KXCOMMONLIB_PC_TO_PREFIX "${KXCOMMONLIB_PC_TO_PREFIX}")
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+    set(KXCOMMONLIB_PC_PREFIX "/usr")
+else()
+    file(RELATIVE_PATH KXCOMMONLIB_PC_TO_PREFIX
+        "${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig" "${CMAKE_INSTALL_PREFIX}")
+    string(REGEX REPLACE "/$" "" KXCOMMONLIB_PC_TO_PREFIX "${KXCOMMONLIB_PC_TO_PREFIX}")
+    set(KXCOMMONLIB_PC_PREFIX "\${pcfiledir}/${KXCOMMONLIB_PC_TO_PREFIX}")
+endif()
 get_target_property(KXCOMMONLIB_TYPE KxCommonLib TYPE)
 if(KXCOMMONLIB_TYPE STREQUAL "STATIC_LIBRARY")
     set(KXCOMMONLIB_PC_CFLAGS " -DKXCOMMONLIB_STATIC_DEFINE")

@@ -78,6 +78,9 @@ private slots:
     void progressCopiesCarryStep();
     void progressSelfAssignment();
 
+    void debugOutput_data();
+    void debugOutput();
+
     void destructionThroughBasePointer();
     void virtualTableOrder();
 };
@@ -377,6 +380,57 @@ void tst_KxStatusResult::progressSelfAssignment()
     QCOMPARE(progress.current(), 4);
     QCOMPARE(progress.stepBy(), 2);
     QCOMPARE(progress.message(), QStringLiteral("self"));
+}
+
+void tst_KxStatusResult::debugOutput_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("expected");
+    const auto write = [](const auto &value) {
+        QString text;
+        QDebug(&text) << value << QStringLiteral("next");
+        return text;
+    };
+    const auto addRow = [&](const char *name, const auto &value, const char *expected) {
+        QTest::addRow("%s", name) << write(value)
+                                  << QString::fromUtf8(expected) + QStringLiteral(" \"next\" ");
+    };
+
+    addRow("error type", KxStatusResult::NotFoundError, "KxCommon::KxStatusResult::NotFoundError");
+    addRow("no error", KxStatusResult::NoError, "KxCommon::KxStatusResult::NoError");
+    addRow("last error type", KxStatusResult::UnsupportedError,
+           "KxCommon::KxStatusResult::UnsupportedError");
+    addRow("number that names no error type", static_cast<KxStatusResult::ErrorType>(42),
+           "KxCommon::KxStatusResult::ErrorType(42)");
+
+    KxStatusResult status;
+    status.setError(true);
+    status.setErrorType(KxStatusResult::TimeoutError);
+    status.setErrorMessage(QStringLiteral("no answer"));
+    addRow("status", status,
+           "KxCommon::KxStatusResult(error: true, type: TimeoutError, message: \"no answer\")");
+    addRow("default status", KxStatusResult(),
+           "KxCommon::KxStatusResult(error: false, type: NoError, message: \"\")");
+    KxStatusResult unknown;
+    unknown.setErrorType(static_cast<KxStatusResult::ErrorType>(-3));
+    addRow("status with an unknown type", unknown,
+           "KxCommon::KxStatusResult(error: false, type: ErrorType(-3), message: \"\")");
+
+    addRow("completion", CompletionResultBase(true, false, QStringLiteral("stopped")),
+           "CompletionResultBase(canceled: true, succeeded: false, message: \"stopped\")");
+    addRow("completion that succeeded", CompletionResultBase(false, true, QString()),
+           "CompletionResultBase(canceled: false, succeeded: true, message: \"\")");
+    ProgressArgs progress(-5, 100, 40, QStringLiteral("copying"));
+    progress.setStepBy(10);
+    addRow("progress", progress,
+           "ProgressArgs(min: -5, max: 100, current: 40, step: 10, message: \"copying\")");
+}
+
+void tst_KxStatusResult::debugOutput()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, expected);
+    QCOMPARE(written, expected);
 }
 
 void tst_KxStatusResult::destructionThroughBasePointer()

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 KxCommonLib developers
 // SPDX-License-Identifier: MIT
 
+#include <KxCommon/kxcommonlib_version.h>
 #include <KxCommon/kxversion.h>
 
 #include "versionreference.h"
@@ -191,6 +192,11 @@ private slots:
     void settersInEitherOrder();
     void copies();
     void gitRevision();
+    void constVersionReadsAsNonConst_data();
+    void constVersionReadsAsNonConst();
+    void debugOutput_data();
+    void debugOutput();
+    void compileTimeVersion();
     void compare_data();
     void compare();
     void compareIgnoresSemVerString();
@@ -396,6 +402,65 @@ void tst_KxVersion::copies()
 void tst_KxVersion::gitRevision()
 {
     QCOMPARE(KxVersion::GitRevision(), QStringLiteral(KXCOMMONLIB_EXPECTED_GIT_REVISION));
+}
+
+void tst_KxVersion::constVersionReadsAsNonConst_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addRow("four pieces") << QStringLiteral("11.22.33.RC4");
+    QTest::addRow("two pieces") << QStringLiteral("7.9");
+    QTest::addRow("invalid text, kept as sem-ver text") << QStringLiteral("not a version");
+}
+
+void tst_KxVersion::constVersionReadsAsNonConst()
+{
+    QFETCH(QString, text);
+    KxVersion version(text);
+    version.setSemVerString(text + QStringLiteral("+meta"));
+    const KxVersion &constVersion = version;
+    QCOMPARE(constVersion.majorRevision(), version.majorRevision());
+    QCOMPARE(constVersion.minorRevision(), version.minorRevision());
+    QCOMPARE(constVersion.getSemVerString(), version.getSemVerString());
+    QCOMPARE(constVersion.toString(), version.toString());
+}
+
+void tst_KxVersion::debugOutput_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("four pieces, revision with its case")
+        << QStringLiteral("1.2.3.RC1") << QStringLiteral("KxCommon::KxVersion(1.2.3.RC1)");
+    QTest::addRow("two pieces") << QStringLiteral("4.5") << QStringLiteral("KxCommon::KxVersion(4.5.0.0)");
+    QTest::addRow("invalid text: the sem-ver text takes no part")
+        << QStringLiteral("x.y") << QStringLiteral("KxCommon::KxVersion(0.0.0.0)");
+}
+
+void tst_KxVersion::debugOutput()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QString written;
+    // The stream's own spacing and quoting come back after the version.
+    QDebug(&written) << KxVersion(text) << QStringLiteral("next");
+    QCOMPARE(written, expected + QStringLiteral(" \"next\" "));
+}
+
+// The macros' relations are the compiler's to check; that the header carries the version the
+// build was configured with is not.
+static_assert(KXCOMMONLIB_VERSION
+              == (KXCOMMONLIB_VERSION_MAJOR << 16 | KXCOMMONLIB_VERSION_MINOR << 8 | KXCOMMONLIB_VERSION_PATCH));
+static_assert(KXCOMMONLIB_VERSION_CHECK(7, 1, 0) > KXCOMMONLIB_VERSION_CHECK(7, 0, 255));
+static_assert(KXCOMMONLIB_VERSION_CHECK(8, 0, 0) > KXCOMMONLIB_VERSION_CHECK(7, 255, 255));
+static_assert(KXCOMMONLIB_VERSION_CHECK(1, 2, 3) == 0x010203);
+
+void tst_KxVersion::compileTimeVersion()
+{
+    QCOMPARE(QStringLiteral(KXCOMMONLIB_VERSION_STRING), QStringLiteral(KXCOMMONLIB_EXPECTED_VERSION));
+    QCOMPARE(QStringLiteral(KXCOMMONLIB_VERSION_STRING),
+             QStringLiteral("%1.%2.%3")
+                 .arg(KXCOMMONLIB_VERSION_MAJOR)
+                 .arg(KXCOMMONLIB_VERSION_MINOR)
+                 .arg(KXCOMMONLIB_VERSION_PATCH));
 }
 
 void tst_KxVersion::compare_data()

@@ -342,6 +342,86 @@ public:
     /** \brief Returns the stored value as PciAddress; the class tells how other kinds read. */
     PciAddress value() const;
 };
+
+#ifndef QT_NO_DEBUG_STREAM
+/// \cond
+namespace debug_internal {
+// The enumerator's name, or nullptr for a number that names none.
+inline const char *resultTypeName(KxReadResult::ResultType type)
+{
+    switch (type) {
+    case KxReadResult::TypeNone:
+        return "TypeNone";
+    case KxReadResult::TypeByteArray:
+        return "TypeByteArray";
+    case KxReadResult::TypePciAddress:
+        return "TypePciAddress";
+    case KxReadResult::TypeString:
+        return "TypeString";
+    case KxReadResult::TypeUInt8:
+        return "TypeUInt8";
+    case KxReadResult::TypeUInt16:
+        return "TypeUInt16";
+    case KxReadResult::TypeUInt32:
+        return "TypeUInt32";
+    case KxReadResult::TypeUInt64:
+        return "TypeUInt64";
+    }
+    return nullptr;
+}
+
+inline void writeResultType(QDebug &debug, KxReadResult::ResultType type)
+{
+    if (const char *name = resultTypeName(type))
+        debug << name;
+    else
+        debug << "ResultType(" << static_cast<qint32>(type) << ')';
+}
+} // namespace debug_internal
+/// \endcond
+
+/// \name QDebug output
+/// In Qt's usual shape; a number that names no enumerator is written as the number.
+///@{
+/**
+ * \brief Writes \a type to \a debug as its enumerator's name, e.g.
+ * KxCommon::KxReadResult::TypeUInt16, or KxCommon::KxReadResult::ResultType(42).
+ * \relates KxReadResult
+ */
+inline QDebug operator<<(QDebug debug, KxReadResult::ResultType type)
+{
+    const QDebugStateSaver saver(debug);
+    debug.nospace() << "KxCommon::KxReadResult::";
+    debug_internal::writeResultType(debug, type);
+    return debug;
+}
+/**
+ * \brief Writes \a result, of any of the typed classes too, to \a debug with its value type,
+ * its stored value and its status, e.g. KxCommon::KxReadResult(TypeUInt16,
+ * QVariant(int, 32902), error: false, type: NoError, message: "").
+ *
+ * A PciAddress has no text form, so an address value shows only its type.
+ * \relates KxReadResult
+ */
+inline QDebug operator<<(QDebug debug, const KxReadResult &result)
+{
+    const QDebugStateSaver saver(debug);
+    debug.nospace() << "KxCommon::KxReadResult(";
+    debug_internal::writeResultType(debug, result.valueType());
+    const QVariant value = result.variantValue();
+    debug << ", ";
+    if (value.metaType() == QMetaType::fromType<PciAddress>())
+        debug << "QVariant(KxCommon::PciAddress)";
+    else
+        debug << value;
+    debug << ", error: " << result.isError() << ", type: ";
+    debug_internal::writeErrorType(debug, result.errorType());
+    debug << ", message: " << result.errorMessage() << ')';
+    return debug;
+}
+///@}
+#endif
+
 } // namespace KxCommon
 
 #endif // KXCOMMON_KXREADRESULT_H

@@ -6,6 +6,7 @@
 
 #include <KxCommon/kxcommonlib_export.h>
 
+#include <QtCore/qdebug.h>
 #include <QtCore/qglobal.h>
 #include <QtCore/qstring.h>
 
@@ -78,6 +79,74 @@ private:
     QString m_errorMessage;
     ErrorType m_errorType;
 };
+
+#ifndef QT_NO_DEBUG_STREAM
+/// \cond
+namespace debug_internal {
+// The enumerator's name, or nullptr for a number that names none.
+inline const char *errorTypeName(KxStatusResult::ErrorType type)
+{
+    switch (type) {
+    case KxStatusResult::NoError:
+        return "NoError";
+    case KxStatusResult::UnknownError:
+        return "UnknownError";
+    case KxStatusResult::InvalidArgumentError:
+        return "InvalidArgumentError";
+    case KxStatusResult::NotFoundError:
+        return "NotFoundError";
+    case KxStatusResult::AccessDeniedError:
+        return "AccessDeniedError";
+    case KxStatusResult::TimeoutError:
+        return "TimeoutError";
+    case KxStatusResult::IoError:
+        return "IoError";
+    case KxStatusResult::UnsupportedError:
+        return "UnsupportedError";
+    }
+    return nullptr;
+}
+
+inline void writeErrorType(QDebug &debug, KxStatusResult::ErrorType type)
+{
+    if (const char *name = errorTypeName(type))
+        debug << name;
+    else
+        debug << "ErrorType(" << static_cast<qint32>(type) << ')';
+}
+} // namespace debug_internal
+/// \endcond
+
+/// \name QDebug output
+/// In Qt's usual shape; a number that names no enumerator is written as the number.
+///@{
+/**
+ * \brief Writes \a type to \a debug as its enumerator's name, e.g.
+ * KxCommon::KxStatusResult::NotFoundError, or KxCommon::KxStatusResult::ErrorType(42).
+ * \relates KxStatusResult
+ */
+inline QDebug operator<<(QDebug debug, KxStatusResult::ErrorType type)
+{
+    const QDebugStateSaver saver(debug);
+    debug.nospace() << "KxCommon::KxStatusResult::";
+    debug_internal::writeErrorType(debug, type);
+    return debug;
+}
+/**
+ * \brief Writes \a status to \a debug, e.g.
+ * KxCommon::KxStatusResult(error: true, type: NotFoundError, message: "no such device").
+ * \relates KxStatusResult
+ */
+inline QDebug operator<<(QDebug debug, const KxStatusResult &status)
+{
+    const QDebugStateSaver saver(debug);
+    debug.nospace() << "KxCommon::KxStatusResult(error: " << status.isError() << ", type: ";
+    debug_internal::writeErrorType(debug, status.errorType());
+    debug << ", message: " << status.errorMessage() << ')';
+    return debug;
+}
+///@}
+#endif
 
 } // namespace KxCommon
 
@@ -192,5 +261,34 @@ private:
     int m_min;
     int m_stepBy;
 };
+
+#ifndef QT_NO_DEBUG_STREAM
+/**
+ * \brief Writes \a result to \a debug, e.g.
+ * CompletionResultBase(canceled: false, succeeded: true, message: "").
+ * \relates CompletionResultBase
+ */
+inline QDebug operator<<(QDebug debug, const CompletionResultBase &result)
+{
+    const QDebugStateSaver saver(debug);
+    debug.nospace() << "CompletionResultBase(canceled: " << result.canceled()
+                    << ", succeeded: " << result.succeeded() << ", message: " << result.errorMessage()
+                    << ')';
+    return debug;
+}
+/**
+ * \brief Writes \a progress to \a debug, e.g.
+ * ProgressArgs(min: 0, max: 100, current: 40, step: 10, message: "copying").
+ * \relates ProgressArgs
+ */
+inline QDebug operator<<(QDebug debug, const ProgressArgs &progress)
+{
+    const QDebugStateSaver saver(debug);
+    debug.nospace() << "ProgressArgs(min: " << progress.min() << ", max: " << progress.max()
+                    << ", current: " << progress.current() << ", step: " << progress.stepBy()
+                    << ", message: " << progress.message() << ')';
+    return debug;
+}
+#endif
 
 #endif // KXCOMMON_KXSTATUSRESULT_H

@@ -6,6 +6,7 @@
 
 #include <KxCommon/kxcommonlib_export.h>
 
+#include <QtCore/qdebug.h>
 #include <QtCore/qhashfunctions.h>
 #include <QtCore/qstring.h>
 
@@ -14,7 +15,7 @@
 
 /**
  * \file kxversion.h
- * \brief KxCommon::KxVersion and its comparison operators.
+ * \brief KxCommon::KxVersion, its comparison operators, its hash and its QDebug output.
  */
 
 namespace KxCommon {
@@ -90,6 +91,20 @@ public:
     unsigned int majorRevision();
     /** \brief Returns the second number of the version; non-const, as the interface fixes it. */
     unsigned int minorRevision();
+    /// \name Reading a const version
+    /// The accessors above and toString() are non-const, as the library's binary interface fixes
+    /// them. These overloads forward to them (they change nothing), so that a const version reads
+    /// exactly as a non-const one; a call on a non-const version still calls the exported member.
+    ///@{
+    /** \brief Returns the first number of the version; see the non-const majorRevision(). */
+    unsigned int majorRevision() const { return const_cast<KxVersion *>(this)->majorRevision(); }
+    /** \brief Returns the second number of the version; see the non-const minorRevision(). */
+    unsigned int minorRevision() const { return const_cast<KxVersion *>(this)->minorRevision(); }
+    /** \brief Returns the sem-ver text; see the non-const getSemVerString(). */
+    QString getSemVerString() const { return const_cast<KxVersion *>(this)->getSemVerString(); }
+    /** \brief Returns the text major.minor.build.revision; see the non-const toString(). */
+    QString toString() const { return const_cast<KxVersion *>(this)->toString(); }
+    ///@}
     /** \brief Returns the third number of the version. */
     unsigned int build() const;
     /** \brief Returns the revision, with its letter case; "0" unless set or parsed. */
@@ -243,6 +258,20 @@ inline size_t qHash(const KxVersion &version, size_t seed = 0) noexcept
     }
     return hashLowered(revision, numbers);
 }
+
+#ifndef QT_NO_DEBUG_STREAM
+/**
+ * \brief Writes \a version to \a debug as KxCommon::KxVersion(major.minor.build.revision), e.g.
+ * KxCommon::KxVersion(1.2.3.RC1); the sem-ver text takes no part.
+ * \relates KxVersion
+ */
+inline QDebug operator<<(QDebug debug, const KxVersion &version)
+{
+    const QDebugStateSaver saver(debug);
+    debug.nospace().noquote() << "KxCommon::KxVersion(" << version.toString() << ')';
+    return debug;
+}
+#endif
 
 } // namespace KxCommon
 

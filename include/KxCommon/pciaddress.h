@@ -23,6 +23,10 @@ namespace KxCommon {
  * function number and any 16-bit segment is stored as given. Addresses order by segment, then
  * bus, then device, then function. In a QVariant an address travels under the meta-type name
  * "KxCommon::PciAddress".
+ *
+ * An address has no text form, no QDebug output and no stream operators, by design: read its
+ * four numbers where one is to be shown or stored. The QDebug output of a read result that
+ * holds an address names only its type.
  */
 class KXCOMMONLIB_EXPORT PciAddress
 {

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 #
 # cmake -DNM=... -DOBJECT=... -P CheckResolution.cmake: the object, compiled without inlining,
-# calls the six exported operators and emits none of the const overloads.
+# calls the six exported operators and the four exported non-const accessors, and emits none of
+# their const overloads.
 execute_process(COMMAND "${NM}" "${OBJECT}" OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${NM} ${OBJECT} failed")
@@ -15,4 +16,12 @@ foreach(operator eq ne lt le gt ge)
         message(FATAL_ERROR "operator ${operator} of two non-const versions uses the const overload")
     endif()
 endforeach()
-message(STATUS "two non-const versions compare through the six exported operators")
+foreach(accessor 13majorRevision 13minorRevision 15getSemVerString 8toString)
+    if(NOT symbols MATCHES " U _ZN8KxCommon9KxVersion${accessor}Ev\n")
+        message(FATAL_ERROR "${accessor} of a non-const version does not call the exported member")
+    endif()
+    if(symbols MATCHES "_ZNK8KxCommon9KxVersion${accessor}Ev")
+        message(FATAL_ERROR "${accessor} of a non-const version uses the const overload")
+    endif()
+endforeach()
+message(STATUS "non-const versions compare and read through the exported operators and members")

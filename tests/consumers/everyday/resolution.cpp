@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 KxCommonLib developers
 // SPDX-License-Identifier: MIT
 
-// Two non-const versions compare through the exported operators, not the const overloads.
+// Non-const versions compare and read through the exported members, not the const overloads.
 #include <KxCommon/kxversion.h>
 
 using KxCommon::KxVersion;
@@ -9,4 +9,10 @@ using KxCommon::KxVersion;
 bool compareNonConst(KxVersion &a, KxVersion &b)
 {
     return (a == b) || (a != b) || (a < b) || (a <= b) || (a > b) || (a >= b);
+}
+
+QString readNonConst(KxVersion &version)
+{
+    return version.toString() + version.getSemVerString()
+           + QString::number(version.majorRevision() + version.minorRevision());
 }
