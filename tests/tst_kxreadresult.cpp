@@ -532,26 +532,30 @@ void tst_KxReadResult::debugOutput_data()
         return QByteArray(start) + ", " + status;
     };
     addRow("8-bit result", KxReadResult8(0xab),
-           withStatus("KxCommon::KxReadResult(TypeUInt8, QVariant(int, 171)", okStatus).constData());
+           withStatus("KxCommon::KxReadResult(TypeUInt8, QVariant(int, 171)", okStatus)
+                   .constData());
     addRow("16-bit result", KxReadResult16(0x8086),
-           withStatus("KxCommon::KxReadResult(TypeUInt16, QVariant(int, 32902)", okStatus).constData());
+           withStatus("KxCommon::KxReadResult(TypeUInt16, QVariant(int, 32902)", okStatus)
+                   .constData());
     addRow("32-bit result", KxReadResult32(0xdeadbeefU),
            withStatus("KxCommon::KxReadResult(TypeUInt32, QVariant(uint, 3735928559)", okStatus)
-               .constData());
+                   .constData());
     addRow("64-bit result", KxReadResult64(0x123456789abcdefULL),
            withStatus("KxCommon::KxReadResult(TypeUInt64, QVariant(qulonglong, 81985529216486895)",
                       okStatus)
-               .constData());
+                   .constData());
     addRow("byte array result", KxReadResultByteArray(QByteArrayLiteral("ab")),
-           withStatus("KxCommon::KxReadResult(TypeByteArray, QVariant(QByteArray, \"ab\")", okStatus)
-               .constData());
+           withStatus("KxCommon::KxReadResult(TypeByteArray, QVariant(QByteArray, \"ab\")",
+                      okStatus)
+                   .constData());
     addRow("string result", KxReadResultString(QStringLiteral("text")),
            withStatus("KxCommon::KxReadResult(TypeString, QVariant(QString, \"text\")", okStatus)
-               .constData());
+                   .constData());
     addRow("address result: the address has no text form",
            KxReadResultPciAddress(PciAddress(1, 2, 3, 4)),
-           withStatus("KxCommon::KxReadResult(TypePciAddress, QVariant(KxCommon::PciAddress)", okStatus)
-               .constData());
+           withStatus("KxCommon::KxReadResult(TypePciAddress, QVariant(KxCommon::PciAddress)",
+                      okStatus)
+                   .constData());
     KxReadResult failed(QVariant(), static_cast<KxReadResult::ResultType>(99));
     failed.setError(true);
     failed.setErrorType(KxStatusResult::IoError);

@@ -429,10 +429,11 @@ void tst_KxVersion::debugOutput_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     QTest::addRow("four pieces, revision with its case")
-        << QStringLiteral("1.2.3.RC1") << QStringLiteral("KxCommon::KxVersion(1.2.3.RC1)");
-    QTest::addRow("two pieces") << QStringLiteral("4.5") << QStringLiteral("KxCommon::KxVersion(4.5.0.0)");
+            << QStringLiteral("1.2.3.RC1") << QStringLiteral("KxCommon::KxVersion(1.2.3.RC1)");
+    QTest::addRow("two pieces") << QStringLiteral("4.5")
+                                << QStringLiteral("KxCommon::KxVersion(4.5.0.0)");
     QTest::addRow("invalid text: the sem-ver text takes no part")
-        << QStringLiteral("x.y") << QStringLiteral("KxCommon::KxVersion(0.0.0.0)");
+            << QStringLiteral("x.y") << QStringLiteral("KxCommon::KxVersion(0.0.0.0)");
 }
 
 void tst_KxVersion::debugOutput()
@@ -448,19 +449,21 @@ void tst_KxVersion::debugOutput()
 // The macros' relations are the compiler's to check; that the header carries the version the
 // build was configured with is not.
 static_assert(KXCOMMONLIB_VERSION
-              == (KXCOMMONLIB_VERSION_MAJOR << 16 | KXCOMMONLIB_VERSION_MINOR << 8 | KXCOMMONLIB_VERSION_PATCH));
+              == (KXCOMMONLIB_VERSION_MAJOR << 16 | KXCOMMONLIB_VERSION_MINOR << 8
+                  | KXCOMMONLIB_VERSION_PATCH));
 static_assert(KXCOMMONLIB_VERSION_CHECK(7, 1, 0) > KXCOMMONLIB_VERSION_CHECK(7, 0, 255));
 static_assert(KXCOMMONLIB_VERSION_CHECK(8, 0, 0) > KXCOMMONLIB_VERSION_CHECK(7, 255, 255));
 static_assert(KXCOMMONLIB_VERSION_CHECK(1, 2, 3) == 0x010203);
 
 void tst_KxVersion::compileTimeVersion()
 {
-    QCOMPARE(QStringLiteral(KXCOMMONLIB_VERSION_STRING), QStringLiteral(KXCOMMONLIB_EXPECTED_VERSION));
+    QCOMPARE(QStringLiteral(KXCOMMONLIB_VERSION_STRING),
+             QStringLiteral(KXCOMMONLIB_EXPECTED_VERSION));
     QCOMPARE(QStringLiteral(KXCOMMONLIB_VERSION_STRING),
              QStringLiteral("%1.%2.%3")
-                 .arg(KXCOMMONLIB_VERSION_MAJOR)
-                 .arg(KXCOMMONLIB_VERSION_MINOR)
-                 .arg(KXCOMMONLIB_VERSION_PATCH));
+                     .arg(KXCOMMONLIB_VERSION_MAJOR)
+                     .arg(KXCOMMONLIB_VERSION_MINOR)
+                     .arg(KXCOMMONLIB_VERSION_PATCH));
 }
 
 void tst_KxVersion::compare_data()

@@ -17,7 +17,7 @@
 #if defined(__arm__) || defined(__aarch64__) || defined(__mips__)
 #define KXCOMMON_TESTS_VIRTUAL_BIT_IN_ADJUSTMENT 1
 #elif defined(__x86_64__) || defined(__i386__) || defined(__s390__) || defined(__powerpc__) \
-    || defined(__powerpc64__) || defined(__riscv)
+        || defined(__powerpc64__) || defined(__riscv)
 #define KXCOMMON_TESTS_VIRTUAL_BIT_IN_ADJUSTMENT 0
 #else
 #error "vtableSlot() does not know how this architecture lays out a pointer to member function"

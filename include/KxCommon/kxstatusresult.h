@@ -272,8 +272,8 @@ inline QDebug operator<<(QDebug debug, const CompletionResultBase &result)
 {
     const QDebugStateSaver saver(debug);
     debug.nospace() << "CompletionResultBase(canceled: " << result.canceled()
-                    << ", succeeded: " << result.succeeded() << ", message: " << result.errorMessage()
-                    << ')';
+                    << ", succeeded: " << result.succeeded()
+                    << ", message: " << result.errorMessage() << ')';
     return debug;
 }
 /**

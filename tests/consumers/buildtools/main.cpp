@@ -27,7 +27,8 @@ int main()
     QString text;
     QDebug(&text) << version << KxCommon::KxReadResult16(0x8086);
     qInfo().noquote() << text;
-    if (!text.startsWith(QStringLiteral("KxCommon::KxVersion(1.2.3.RC1) KxCommon::KxReadResult(TypeUInt16")))
+    if (!text.startsWith(
+                QStringLiteral("KxCommon::KxVersion(1.2.3.RC1) KxCommon::KxReadResult(TypeUInt16")))
         return EXIT_FAILURE;
     qInfo() << "built against KxCommonLib" << KXCOMMONLIB_VERSION_STRING;
     return EXIT_SUCCESS;

@@ -14,5 +14,5 @@ bool compareNonConst(KxVersion &a, KxVersion &b)
 QString readNonConst(KxVersion &version)
 {
     return version.toString() + version.getSemVerString()
-           + QString::number(version.majorRevision() + version.minorRevision());
+            + QString::number(version.majorRevision() + version.minorRevision());
 }

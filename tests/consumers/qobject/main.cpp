@@ -54,7 +54,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
 
     Device device;
-    if (!device.setProperty("firmware", QVariant::fromValue(KxVersion(QStringLiteral("2.1.0.beta")))))
+    if (!device.setProperty("firmware",
+                            QVariant::fromValue(KxVersion(QStringLiteral("2.1.0.beta")))))
         return fail("the firmware property does not take a KxVersion");
     if (device.property("firmware").value<KxVersion>().toString() != QStringLiteral("2.1.0.beta"))
         return fail("the firmware property does not give back the KxVersion it was set to");
@@ -64,14 +65,15 @@ int main(int argc, char **argv)
     remote.moveToThread(&worker);
     bool received = false;
     QThread *receivedOn = nullptr;
-    QObject::connect(&remote, &Device::registerRead, &app,
-                     [&](const PciAddress &address, const KxReadResult32 &result) {
-                         received = address == PciAddress(1, 2, 3, 4) && result.value() == 0xdeadbeefU
-                                    && !result.isError();
-                         receivedOn = QThread::currentThread();
-                         app.quit();
-                     },
-                     Qt::QueuedConnection);
+    QObject::connect(
+            &remote, &Device::registerRead, &app,
+            [&](const PciAddress &address, const KxReadResult32 &result) {
+                received = address == PciAddress(1, 2, 3, 4) && result.value() == 0xdeadbeefU
+                        && !result.isError();
+                receivedOn = QThread::currentThread();
+                app.quit();
+            },
+            Qt::QueuedConnection);
     worker.start();
     QMetaObject::invokeMethod(&remote, &Device::readRegister, Qt::QueuedConnection);
     QTimer::singleShot(10000, &app, [&] { app.exit(2); });
