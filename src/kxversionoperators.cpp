@@ -7,11 +7,6 @@ namespace KxCommon {
 
 namespace {
 
-constexpr char16_t asciiLower(char16_t unit)
-{
-    return (unit >= u'A' && unit <= u'Z') ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
-}
-
 // Three-way comparison of a.toLower() with b.toLower() in QString's order. ASCII text is
 // lowered in place; anything else goes through toLower(), whose case mappings may change
 // the length or map outside ASCII (KELVIN SIGN lowers to 'k').
@@ -25,8 +20,8 @@ int compareLowered(const QString &a, const QString &b)
         const char16_t r = right[i].unicode();
         if (l >= 0x80 || r >= 0x80)
             return a.toLower().compare(b.toLower(), Qt::CaseSensitive);
-        const char16_t lowerL = asciiLower(l);
-        const char16_t lowerR = asciiLower(r);
+        const char16_t lowerL = version_internal::asciiLower(l);
+        const char16_t lowerR = version_internal::asciiLower(r);
         if (lowerL != lowerR)
             return lowerL < lowerR ? -1 : 1;
     }

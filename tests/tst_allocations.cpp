@@ -59,7 +59,10 @@ void tst_Allocations::compareAndHashAsciiRevisions()
     KxVersion b(QStringLiteral("1.2.3.release-candidatf"));
     KxVersion c(QStringLiteral("1.2.3.RELEASE-CANDIDATE"));
     const std::uint64_t before = allocationCount();
-    bool answers[] = {a < b, b<a, a == c, a != b, a <= c, a >= b, a> b};
+    const bool aBeforeB = a < b;
+    const bool bBeforeA = b < a;
+    const bool aAfterB = a > b;
+    bool answers[] = {aBeforeB, bBeforeA, a == c, a != b, a <= c, a >= b, aAfterB};
     const size_t hashes[] = {qHash(a, 1), qHash(c, 1), std::hash<KxVersion>()(b)};
     QCOMPARE(allocationCount() - before, std::uint64_t(0));
     QVERIFY(answers[0] && !answers[1] && answers[2] && answers[3] && answers[4] && !answers[5]);

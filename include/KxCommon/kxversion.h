@@ -22,6 +22,17 @@ namespace KxCommon {
 
 class KxVersion;
 
+/// \cond
+namespace version_internal {
+// The one lowering that equality, order and the hash share: ASCII letters lowered, every other
+// code unit left for QString::toLower().
+constexpr char16_t asciiLower(char16_t unit)
+{
+    return (unit >= u'A' && unit <= u'Z') ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
+}
+} // namespace version_internal
+/// \endcond
+
 /**
  * \brief Returns whether \a a and \a b have the same numbers and revisions equal ignoring case.
  * \relates KxVersion
@@ -243,12 +254,8 @@ inline size_t qHash(const KxVersion &version, size_t seed = 0) noexcept
     // The hash of the lowered code units: ASCII is lowered here, anything else by toLower(),
     // which may change the length or leave ASCII, as operator==() does.
     const auto hashLowered = [](QStringView text, size_t hash) {
-        for (const QChar unit : text) {
-            char16_t c = unit.unicode();
-            if (c >= u'A' && c <= u'Z')
-                c = static_cast<char16_t>(c + (u'a' - u'A'));
-            hash = ::qHash(c, hash);
-        }
+        for (const QChar unit : text)
+            hash = ::qHash(version_internal::asciiLower(unit.unicode()), hash);
         return ::qHash(text.size(), hash);
     };
     const size_t numbers = qHashMulti(seed, v.majorRevision(), v.minorRevision(), v.build());

@@ -26,7 +26,9 @@ DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -B 2>&1 | tee build
 unit=$(grep -Eo '[0-9]+ tests failed out of [0-9]+' build/dpkg-buildpackage.log | tail -n 1)
 
 stage="ctest -L abi"
-# The package's own build tree: the library as the package ships it, unstripped.
+# The package's own build tree, which leaves the artefact checks out: the library as the package
+# ships it, unstripped.
+cmake -S . -B obj-* -DKXCOMMONLIB_BUILD_ARTEFACT_CHECKS=ON >/dev/null
 ctest --test-dir obj-* -L abi --output-on-failure --no-tests=error | tee build/abi.log
 
 qt=$(dpkg-query -W -f='${Version}' libqt6core6 | cut -d+ -f1)
