@@ -146,6 +146,7 @@ private slots:
     void foreignValues();
     void bytesAndText();
     void pciAddressFromOtherResults();
+    void unsigned32FromCallersOwnType();
     void setValueKeepsStatus_data();
     void setValueKeepsStatus();
     void typedCopiesAndMoves();
@@ -505,6 +506,22 @@ void tst_KxReadResult::destructionThroughBasePointers()
         std::unique_ptr<KxReadResult> base = std::make_unique<Tracked<KxReadResult>>(&destroyed);
     }
     QCOMPARE(destroyed, 3);
+}
+
+// A type of the caller's own that converts to unsigned int and to no wider number.
+struct RegisterValue
+{
+    unsigned int raw;
+};
+
+void tst_KxReadResult::unsigned32FromCallersOwnType()
+{
+    const auto flipLowByte = [](const RegisterValue &value) { return value.raw ^ 0xffu; };
+    const bool registered = QMetaType::registerConverter<RegisterValue, unsigned int>(flipLowByte);
+    QVERIFY(registered);
+    KxReadResult32 result;
+    result.setVariantValue(QVariant::fromValue(RegisterValue{0x12345600u}));
+    QCOMPARE(result.value(), 0x123456ffu);
 }
 
 void tst_KxReadResult::debugOutput_data()

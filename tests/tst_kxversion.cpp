@@ -200,6 +200,10 @@ private slots:
     void compare();
     void compareIgnoresSemVerString();
     void sortIsStrictWeakOrder();
+    void hashUsesSeedAndEveryNumber();
+    void equalityDoesNotFoldCase_data();
+    void equalityDoesNotFoldCase();
+    void textEndsWhereItsSizeSays();
     void parserMatchesReference_data();
     void parserMatchesReference();
     void generatedTextsMatchReference();
@@ -528,6 +532,50 @@ void tst_KxVersion::compareIgnoresSemVerString()
     KxVersion emptyRevision = makeVersion(1, 2, 3, QStringLiteral(""));
     QVERIFY(nullRevision == emptyRevision);
     QVERIFY(!(nullRevision < emptyRevision) && !(nullRevision > emptyRevision));
+}
+
+void tst_KxVersion::hashUsesSeedAndEveryNumber()
+{
+    const KxVersion version(QStringLiteral("1.2.3.rc1"));
+    QVERIFY(qHash(version, 1) != qHash(version, 2));
+    QCOMPARE(std::hash<KxVersion>()(version), qHash(version));
+    QVERIFY(qHash(KxVersion(QStringLiteral("1.2.3"))) != qHash(KxVersion(QStringLiteral("1.2.4"))));
+    QVERIFY(qHash(KxVersion(QStringLiteral("1.2.3"))) != qHash(KxVersion(QStringLiteral("1.3.3"))));
+    QVERIFY(qHash(KxVersion(QStringLiteral("1.2.3"))) != qHash(KxVersion(QStringLiteral("2.2.3"))));
+}
+
+void tst_KxVersion::equalityDoesNotFoldCase_data()
+{
+    QTest::addColumn<QString>("revision");
+    QTest::addColumn<QString>("other");
+    // Both of each pair are lower case already: lowering keeps them apart, case folding would not.
+    QTest::addRow("final sigma and sigma") << QStringLiteral("\u03c2") << QStringLiteral("\u03c3");
+    QTest::addRow("long s and s") << QStringLiteral("\u017f") << QStringLiteral("s");
+}
+
+void tst_KxVersion::equalityDoesNotFoldCase()
+{
+    QFETCH(QString, revision);
+    QFETCH(QString, other);
+    KxVersion a(QStringLiteral("1.2.3.") + revision);
+    KxVersion b(QStringLiteral("1.2.3.") + other);
+    QVERIFY(!(a == b));
+    QVERIFY(a != b);
+    QVERIFY((a < b) != (b < a));
+    QVERIFY(qHash(a) != qHash(b));
+}
+
+void tst_KxVersion::textEndsWhereItsSizeSays()
+{
+    // The memory goes on past the text: one more code unit would make the minor piece invalid.
+    static const char16_t memory[] = u"1.00000000001x";
+    const QString text = QString::fromRawData(reinterpret_cast<const QChar *>(memory), 13);
+    QCOMPARE(text, QStringLiteral("1.00000000001"));
+    QVERIFY(KxVersion::isValidVersionString(text));
+    QCOMPARE(KxVersion(text).toString(), QStringLiteral("1.1.0.0"));
+    KxVersion version;
+    version.setVersion(text);
+    QCOMPARE(version.toString(), QStringLiteral("1.1.0.0"));
 }
 
 void tst_KxVersion::sortIsStrictWeakOrder()
