@@ -3,6 +3,7 @@
 
 #include <KxCommon/kxreadresult.h>
 
+#include "debugtext.h"
 #include "vtableslot.h"
 
 #include <QtTest/QtTest>
@@ -528,58 +529,53 @@ void tst_KxReadResult::debugOutput_data()
 {
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("expected");
-    const auto write = [](const auto &value) {
-        QString text;
-        QDebug(&text) << value << QStringLiteral("next");
-        return text;
-    };
-    const auto addRow = [&](const char *name, const auto &value, const char *expected) {
-        QTest::addRow("%s", name) << write(value)
-                                  << QString::fromUtf8(expected) + QStringLiteral(" \"next\" ");
-    };
 
-    addRow("value type", KxReadResult::TypeUInt16, "KxCommon::KxReadResult::TypeUInt16");
-    addRow("no value type", KxReadResult::TypeNone, "KxCommon::KxReadResult::TypeNone");
-    addRow("last value type", KxReadResult::TypeUInt64, "KxCommon::KxReadResult::TypeUInt64");
-    addRow("number that names no value type", static_cast<KxReadResult::ResultType>(9),
-           "KxCommon::KxReadResult::ResultType(9)");
+    addDebugRow("value type", KxReadResult::TypeUInt16, "KxCommon::KxReadResult::TypeUInt16");
+    addDebugRow("no value type", KxReadResult::TypeNone, "KxCommon::KxReadResult::TypeNone");
+    addDebugRow("last value type", KxReadResult::TypeUInt64, "KxCommon::KxReadResult::TypeUInt64");
+    addDebugRow("number that names no value type", static_cast<KxReadResult::ResultType>(9),
+                "KxCommon::KxReadResult::ResultType(9)");
 
     const char *okStatus = "error: false, type: NoError, message: \"\")";
     const auto withStatus = [](const char *start, const char *status) {
         return QByteArray(start) + ", " + status;
     };
-    addRow("8-bit result", KxReadResult8(0xab),
-           withStatus("KxCommon::KxReadResult(TypeUInt8, QVariant(int, 171)", okStatus)
-                   .constData());
-    addRow("16-bit result", KxReadResult16(0x8086),
-           withStatus("KxCommon::KxReadResult(TypeUInt16, QVariant(int, 32902)", okStatus)
-                   .constData());
-    addRow("32-bit result", KxReadResult32(0xdeadbeefU),
-           withStatus("KxCommon::KxReadResult(TypeUInt32, QVariant(uint, 3735928559)", okStatus)
-                   .constData());
-    addRow("64-bit result", KxReadResult64(0x123456789abcdefULL),
-           withStatus("KxCommon::KxReadResult(TypeUInt64, QVariant(qulonglong, 81985529216486895)",
-                      okStatus)
-                   .constData());
-    addRow("byte array result", KxReadResultByteArray(QByteArrayLiteral("ab")),
-           withStatus("KxCommon::KxReadResult(TypeByteArray, QVariant(QByteArray, \"ab\")",
-                      okStatus)
-                   .constData());
-    addRow("string result", KxReadResultString(QStringLiteral("text")),
-           withStatus("KxCommon::KxReadResult(TypeString, QVariant(QString, \"text\")", okStatus)
-                   .constData());
-    addRow("address result: the address has no text form",
-           KxReadResultPciAddress(PciAddress(1, 2, 3, 4)),
-           withStatus("KxCommon::KxReadResult(TypePciAddress, QVariant(KxCommon::PciAddress)",
-                      okStatus)
-                   .constData());
+    addDebugRow("8-bit result", KxReadResult8(0xab),
+                withStatus("KxCommon::KxReadResult(TypeUInt8, QVariant(int, 171)", okStatus)
+                        .constData());
+    addDebugRow("16-bit result", KxReadResult16(0x8086),
+                withStatus("KxCommon::KxReadResult(TypeUInt16, QVariant(int, 32902)", okStatus)
+                        .constData());
+    addDebugRow(
+            "32-bit result", KxReadResult32(0xdeadbeefU),
+            withStatus("KxCommon::KxReadResult(TypeUInt32, QVariant(uint, 3735928559)", okStatus)
+                    .constData());
+    addDebugRow(
+            "64-bit result", KxReadResult64(0x123456789abcdefULL),
+            withStatus("KxCommon::KxReadResult(TypeUInt64, QVariant(qulonglong, 81985529216486895)",
+                       okStatus)
+                    .constData());
+    addDebugRow("byte array result", KxReadResultByteArray(QByteArrayLiteral("ab")),
+                withStatus("KxCommon::KxReadResult(TypeByteArray, QVariant(QByteArray, \"ab\")",
+                           okStatus)
+                        .constData());
+    addDebugRow(
+            "string result", KxReadResultString(QStringLiteral("text")),
+            withStatus("KxCommon::KxReadResult(TypeString, QVariant(QString, \"text\")", okStatus)
+                    .constData());
+    addDebugRow("address result: the address has no text form",
+                KxReadResultPciAddress(PciAddress(1, 2, 3, 4)),
+                withStatus("KxCommon::KxReadResult(TypePciAddress, QVariant(KxCommon::PciAddress)",
+                           okStatus)
+                        .constData());
     KxReadResult failed(QVariant(), static_cast<KxReadResult::ResultType>(99));
     failed.setError(true);
     failed.setErrorType(KxStatusResult::IoError);
     failed.setErrorMessage(QStringLiteral("bus error"));
-    addRow("failed read of an unknown type", failed,
-           "KxCommon::KxReadResult(ResultType(99), QVariant(Invalid), error: true, type: IoError, "
-           "message: \"bus error\")");
+    addDebugRow(
+            "failed read of an unknown type", failed,
+            "KxCommon::KxReadResult(ResultType(99), QVariant(Invalid), error: true, type: IoError, "
+            "message: \"bus error\")");
 }
 
 void tst_KxReadResult::debugOutput()

@@ -3,6 +3,7 @@
 
 #include <KxCommon/kxstatusresult.h>
 
+#include "debugtext.h"
 #include "vtableslot.h"
 
 #include <QtTest/QtTest>
@@ -386,44 +387,37 @@ void tst_KxStatusResult::debugOutput_data()
 {
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("expected");
-    const auto write = [](const auto &value) {
-        QString text;
-        QDebug(&text) << value << QStringLiteral("next");
-        return text;
-    };
-    const auto addRow = [&](const char *name, const auto &value, const char *expected) {
-        QTest::addRow("%s", name) << write(value)
-                                  << QString::fromUtf8(expected) + QStringLiteral(" \"next\" ");
-    };
 
-    addRow("error type", KxStatusResult::NotFoundError, "KxCommon::KxStatusResult::NotFoundError");
-    addRow("no error", KxStatusResult::NoError, "KxCommon::KxStatusResult::NoError");
-    addRow("last error type", KxStatusResult::UnsupportedError,
-           "KxCommon::KxStatusResult::UnsupportedError");
-    addRow("number that names no error type", static_cast<KxStatusResult::ErrorType>(42),
-           "KxCommon::KxStatusResult::ErrorType(42)");
+    addDebugRow("error type", KxStatusResult::NotFoundError,
+                "KxCommon::KxStatusResult::NotFoundError");
+    addDebugRow("no error", KxStatusResult::NoError, "KxCommon::KxStatusResult::NoError");
+    addDebugRow("last error type", KxStatusResult::UnsupportedError,
+                "KxCommon::KxStatusResult::UnsupportedError");
+    addDebugRow("number that names no error type", static_cast<KxStatusResult::ErrorType>(42),
+                "KxCommon::KxStatusResult::ErrorType(42)");
 
     KxStatusResult status;
     status.setError(true);
     status.setErrorType(KxStatusResult::TimeoutError);
     status.setErrorMessage(QStringLiteral("no answer"));
-    addRow("status", status,
-           "KxCommon::KxStatusResult(error: true, type: TimeoutError, message: \"no answer\")");
-    addRow("default status", KxStatusResult(),
-           "KxCommon::KxStatusResult(error: false, type: NoError, message: \"\")");
+    addDebugRow(
+            "status", status,
+            "KxCommon::KxStatusResult(error: true, type: TimeoutError, message: \"no answer\")");
+    addDebugRow("default status", KxStatusResult(),
+                "KxCommon::KxStatusResult(error: false, type: NoError, message: \"\")");
     KxStatusResult unknown;
     unknown.setErrorType(static_cast<KxStatusResult::ErrorType>(-3));
-    addRow("status with an unknown type", unknown,
-           "KxCommon::KxStatusResult(error: false, type: ErrorType(-3), message: \"\")");
+    addDebugRow("status with an unknown type", unknown,
+                "KxCommon::KxStatusResult(error: false, type: ErrorType(-3), message: \"\")");
 
-    addRow("completion", CompletionResultBase(true, false, QStringLiteral("stopped")),
-           "CompletionResultBase(canceled: true, succeeded: false, message: \"stopped\")");
-    addRow("completion that succeeded", CompletionResultBase(false, true, QString()),
-           "CompletionResultBase(canceled: false, succeeded: true, message: \"\")");
+    addDebugRow("completion", CompletionResultBase(true, false, QStringLiteral("stopped")),
+                "CompletionResultBase(canceled: true, succeeded: false, message: \"stopped\")");
+    addDebugRow("completion that succeeded", CompletionResultBase(false, true, QString()),
+                "CompletionResultBase(canceled: false, succeeded: true, message: \"\")");
     ProgressArgs progress(-5, 100, 40, QStringLiteral("copying"));
     progress.setStepBy(10);
-    addRow("progress", progress,
-           "ProgressArgs(min: -5, max: 100, current: 40, step: 10, message: \"copying\")");
+    addDebugRow("progress", progress,
+                "ProgressArgs(min: -5, max: 100, current: 40, step: 10, message: \"copying\")");
 }
 
 void tst_KxStatusResult::debugOutput()

@@ -372,10 +372,7 @@ inline const char *resultTypeName(KxReadResult::ResultType type)
 
 inline void writeResultType(QDebug &debug, KxReadResult::ResultType type)
 {
-    if (const char *name = resultTypeName(type))
-        debug << name;
-    else
-        debug << "ResultType(" << static_cast<qint32>(type) << ')';
+    writeEnumerator(debug, resultTypeName(type), "ResultType", static_cast<qint32>(type));
 }
 } // namespace debug_internal
 /// \endcond

@@ -107,12 +107,18 @@ inline const char *errorTypeName(KxStatusResult::ErrorType type)
     return nullptr;
 }
 
-inline void writeErrorType(QDebug &debug, KxStatusResult::ErrorType type)
+// Writes an enumerator's \a name, or, where the number names none, ENUM(NUMBER).
+inline void writeEnumerator(QDebug &debug, const char *name, const char *enumName, qint32 number)
 {
-    if (const char *name = errorTypeName(type))
+    if (name)
         debug << name;
     else
-        debug << "ErrorType(" << static_cast<qint32>(type) << ')';
+        debug << enumName << '(' << number << ')';
+}
+
+inline void writeErrorType(QDebug &debug, KxStatusResult::ErrorType type)
+{
+    writeEnumerator(debug, errorTypeName(type), "ErrorType", static_cast<qint32>(type));
 }
 } // namespace debug_internal
 /// \endcond

@@ -36,13 +36,24 @@ remove_root() {
     rm -rf --one-file-system "$root"
 }
 
+# is_cached TARBALL: whether the cached root TARBALL exists and is at most a week old.
+is_cached() {
+    [ -f "$1" ] && [ -z "$(find "$1" -mtime +7)" ]
+}
+
+# cache_root NAME WORK TARBALL: the root made in WORK becomes the cached TARBALL.
+cache_root() {
+    tar -C "$2" --numeric-owner -cf "$3.tmp" .
+    mv "$3.tmp" "$3"
+    remove_root "$2"
+    echo "$1: bare root made and cached in $3"
+}
+
 # ensure_bare_root SUITE: $MATRIX_CACHE/SUITE.tar, a minbase root with no package added, made
 # anew when it is missing or older than a week.
 ensure_bare_root() {
     local suite=$1 tarball=$MATRIX_CACHE/$1.tar work=$MATRIX_CACHE/$1.new log=$MATRIX_CACHE/$1.log
-    if [ -f "$tarball" ] && [ -z "$(find "$tarball" -mtime +7)" ]; then
-        return 0
-    fi
+    ! is_cached "$tarball" || return 0
     mkdir -p "$MATRIX_CACHE"
     [ ! -e "$work" ] || remove_root "$work"
     if ! debootstrap --variant=minbase "$suite" "$work" "$(host_mirror)" >"$log" 2>&1; then
@@ -50,24 +61,30 @@ ensure_bare_root() {
         echo "$suite: debootstrap failed (log: $log)"
         return 1
     fi
-    tar -C "$work" --numeric-owner -cf "$tarball.tmp" .
-    mv "$tarball.tmp" "$tarball"
-    remove_root "$work"
-    echo "$suite: bare root made and cached in $tarball"
+    cache_root "$suite" "$work" "$tarball"
 }
 
-# ensure_bare_roots SUITE...: the bare roots, made side by side (making one barely uses a core).
-ensure_bare_roots() {
-    local suite pids=() failed=() i=0
-    for suite in "$@"; do
-        ensure_bare_root "$suite" &
+# side_by_side FUNCTION ITEM...: FUNCTION ITEM for every ITEM at once (making a root barely
+# uses a core); SIDE_BY_SIDE_FAILED names the items it failed for.
+side_by_side() {
+    local function=$1 item pids=() i=0
+    shift
+    SIDE_BY_SIDE_FAILED=()
+    for item in "$@"; do
+        "$function" "$item" &
         pids+=($!)
     done
-    for suite in "$@"; do
-        wait "${pids[$i]}" || failed+=("$suite")
+    for item in "$@"; do
+        wait "${pids[$i]}" || SIDE_BY_SIDE_FAILED+=("$item")
         i=$((i + 1))
     done
-    [ ${#failed[@]} -eq 0 ] || fail "no bare root for: ${failed[*]} (logs: $MATRIX_CACHE/SUITE.log)"
+}
+
+# ensure_bare_roots SUITE...: the bare roots, made side by side.
+ensure_bare_roots() {
+    side_by_side ensure_bare_root "$@"
+    [ ${#SIDE_BY_SIDE_FAILED[@]} -eq 0 ] \
+        || fail "no bare root for: ${SIDE_BY_SIDE_FAILED[*]} (logs: $MATRIX_CACHE/SUITE.log)"
 }
 
 # fresh_root SUITE ROOT: ROOT made anew from the bare root of SUITE, with a clean clone of the
@@ -200,9 +217,7 @@ in_arch_root() {
 ensure_arch_root() {
     local arch=$1 tarball=$MATRIX_CACHE/bookworm-$1.tar work=$MATRIX_CACHE/bookworm-$1.new
     local log=$MATRIX_CACHE/bookworm-$1.log foreign=()
-    if [ -f "$tarball" ] && [ -z "$(find "$tarball" -mtime +7)" ]; then
-        return 0
-    fi
+    ! is_cached "$tarball" || return 0
     mkdir -p "$MATRIX_CACHE"
     [ ! -e "$work" ] || remove_root "$work"
     runs_natively "$arch" || foreign=(--foreign)
@@ -222,10 +237,7 @@ ensure_arch_root() {
         echo "$arch: debootstrap's second stage failed (log: $log)"
         return 1
     fi
-    tar -C "$work" --numeric-owner -cf "$tarball.tmp" .
-    mv "$tarball.tmp" "$tarball"
-    remove_root "$work"
-    echo "$arch: bare root made and cached in $tarball"
+    cache_root "$arch" "$work" "$tarball"
 }
 
 # run_arch ARCH: in a fresh bookworm root of ARCH, what a buildd does (dpkg-buildpackage -B: the
@@ -244,7 +256,7 @@ run_arch() {
 
 # run_arches ARCH...: each architecture this machine can run; the others are reported skipped.
 run_arches() {
-    local arch reason runnable=() failed=() pids=() i=0
+    local arch reason runnable=() failed=()
     for arch in "$@"; do
         reason=$(arch_unavailable "$arch")
         if [ -n "$reason" ]; then
@@ -254,15 +266,9 @@ run_arches() {
         fi
     done
     [ ${#runnable[@]} -ne 0 ] || return 0
-    for arch in "${runnable[@]}"; do
-        ensure_arch_root "$arch" &
-        pids+=($!)
-    done
-    for arch in "${runnable[@]}"; do
-        wait "${pids[$i]}" || failed+=("$arch")
-        i=$((i + 1))
-    done
-    [ ${#failed[@]} -eq 0 ] || fail "no bare root for: ${failed[*]} (logs: $MATRIX_CACHE/bookworm-ARCH.log)"
+    side_by_side ensure_arch_root "${runnable[@]}"
+    [ ${#SIDE_BY_SIDE_FAILED[@]} -eq 0 ] \
+        || fail "no bare root for: ${SIDE_BY_SIDE_FAILED[*]} (logs: $MATRIX_CACHE/bookworm-ARCH.log)"
     for arch in "${runnable[@]}"; do
         run_arch "$arch" || failed+=("$arch")
     done
