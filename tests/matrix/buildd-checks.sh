@@ -13,7 +13,7 @@ export DEBIAN_FRONTEND=noninteractive
 jobs=$(nproc 2>/dev/null || echo 2)
 export CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs
 stage="start"
-trap 'echo "buildd-checks: $arch: $stage failed: \`$BASH_COMMAND\` exited with $? (line $LINENO)" >&2' ERR
+trap 'echo "buildd-checks: $arch: $stage failed: \`$BASH_COMMAND\` exited with $? (line $LINENO)" >&2; exit 1' ERR
 
 stage="installing the build dependencies"
 apt-get update -qq
