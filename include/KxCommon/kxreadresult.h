@@ -31,7 +31,7 @@ class KxReadResultPciAddress;
  * \brief What a read operation returns: a status plus the value read, tagged with its kind.
  *
  * The value is held in a QVariant and never converted or checked against the tag: after
- * setVariantValue() it may hold any kind, and valueType() still answers the tag the result was
+ * setVariantValue() it may hold any kind, and valueType() still returns the tag the result was
  * built with. Moving a result copies it; the source keeps its contents.
  */
 class KXCOMMONLIB_EXPORT KxReadResult : public KxStatusResult
@@ -74,7 +74,7 @@ public:
     /**
      * \brief A copy or an assignment takes the status, the value and the value type of \a other.
      * The object keeps its own class: a KxReadResult8 assigned a string result through the base
-     * answers the string's value and TypeString from then on. The destructor is virtual, so a typed
+     * returns the string's value and TypeString from then on. The destructor is virtual, so a typed
      * result is released through a base pointer.
      */
     KxReadResult(const KxReadResult &other);
@@ -111,7 +111,7 @@ private:
 /**
  * \brief A read result that holds an unsigned 8-bit number; its value type is TypeUInt8.
  *
- * Stored as a non-negative \c int; value() answers the low 8 bits of QVariant::toUInt(), 0 when the
+ * Stored as a non-negative \c int; value() returns the low 8 bits of QVariant::toUInt(), 0 when the
  * stored value is no number.
  */
 class KXCOMMONLIB_EXPORT KxReadResult8 : public KxReadResult
@@ -137,8 +137,8 @@ public:
     /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
     void setValue(unsigned char value);
     /**
-     * \brief The stored value as unsigned char; see the class description for values of other
-     * kinds.
+     * \brief Returns the stored value as unsigned char; see the class description for values of
+     * other kinds.
      */
     unsigned char value() const;
 };
@@ -146,7 +146,7 @@ public:
 /**
  * \brief A read result that holds an unsigned 16-bit number; its value type is TypeUInt16.
  *
- * Stored as a non-negative \c int; value() answers the low 16 bits of QVariant::toUInt(), 0 when
+ * Stored as a non-negative \c int; value() returns the low 16 bits of QVariant::toUInt(), 0 when
  * the stored value is no number.
  */
 class KXCOMMONLIB_EXPORT KxReadResult16 : public KxReadResult
@@ -172,8 +172,8 @@ public:
     /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
     void setValue(unsigned short value);
     /**
-     * \brief The stored value as unsigned short; see the class description for values of other
-     * kinds.
+     * \brief Returns the stored value as unsigned short; see the class description for values of
+     * other kinds.
      */
     unsigned short value() const;
 };
@@ -181,7 +181,7 @@ public:
 /**
  * \brief A read result that holds an unsigned 32-bit number; its value type is TypeUInt32.
  *
- * Stored as an <tt>unsigned int</tt>; value() answers QVariant::toUInt(), 0 when the stored value
+ * Stored as an <tt>unsigned int</tt>; value() returns QVariant::toUInt(), 0 when the stored value
  * is no number.
  */
 class KXCOMMONLIB_EXPORT KxReadResult32 : public KxReadResult
@@ -207,7 +207,8 @@ public:
     /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
     void setValue(unsigned int value);
     /**
-     * \brief The stored value as unsigned int; see the class description for values of other kinds.
+     * \brief Returns the stored value as unsigned int; see the class description for values of
+     * other kinds.
      */
     unsigned int value() const;
 };
@@ -215,7 +216,7 @@ public:
 /**
  * \brief A read result that holds an unsigned 64-bit number; its value type is TypeUInt64.
  *
- * Stored as an <tt>unsigned long long</tt>; value() answers the 64 bits of QVariant::toLongLong()
+ * Stored as an <tt>unsigned long long</tt>; value() returns the 64 bits of QVariant::toLongLong()
  * taken as unsigned, 0 when the stored value is no number.
  */
 class KXCOMMONLIB_EXPORT KxReadResult64 : public KxReadResult
@@ -241,8 +242,8 @@ public:
     /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
     void setValue(unsigned long long value);
     /**
-     * \brief The stored value as unsigned long long; see the class description for values of other
-     * kinds.
+     * \brief Returns the stored value as unsigned long long; see the class description for values
+     * of other kinds.
      */
     unsigned long long value() const;
 };
@@ -250,7 +251,7 @@ public:
 /**
  * \brief A read result that holds raw bytes; its value type is TypeByteArray.
  *
- * Stored as a QByteArray; value() answers QVariant::toByteArray(), empty when the stored value has
+ * Stored as a QByteArray; value() returns QVariant::toByteArray(), empty when the stored value has
  * no such conversion.
  */
 class KXCOMMONLIB_EXPORT KxReadResultByteArray : public KxReadResult
@@ -282,7 +283,7 @@ public:
 /**
  * \brief A read result that holds text; its value type is TypeString.
  *
- * Stored as a QString; value() answers QVariant::toString(), empty when the stored value has no
+ * Stored as a QString; value() returns QVariant::toString(), empty when the stored value has no
  * such conversion.
  */
 class KXCOMMONLIB_EXPORT KxReadResultString : public KxReadResult
@@ -307,14 +308,15 @@ public:
 
     /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
     void setValue(const QString &value);
-    /** \brief The stored value as QString; see the class description for values of other kinds. */
+    /** \brief Returns the stored value as QString; see the class description for values of other
+     * kinds. */
     QString value() const;
 };
 
 /**
  * \brief A read result that holds a PCI function address; its value type is TypePciAddress.
  *
- * Stored as a PciAddress under its own meta type; value() answers the stored address, or the
+ * Stored as a PciAddress under its own meta type; value() returns the stored address, or the
  * all-zero address when the stored value is of another kind that Qt cannot convert.
  */
 class KXCOMMONLIB_EXPORT KxReadResultPciAddress : public KxReadResult

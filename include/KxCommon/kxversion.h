@@ -240,7 +240,7 @@ inline bool operator>=(const KxVersion &a, const KxVersion &b)
 
 /**
  * \brief Returns the hash value of \a version, with \a seed, for QHash and QSet;
- * std::hash<KxCommon::KxVersion> answers qHash(version).
+ * std::hash<KxCommon::KxVersion> returns qHash(version).
  *
  * Equal versions hash alike: the revision is hashed as its lower-cased text, so "RC1" and
  * "rc1", or KELVIN SIGN and "k", give the same value. An ASCII revision is lowered on the fly
