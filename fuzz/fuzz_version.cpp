@@ -39,43 +39,6 @@ QString textFrom(const std::uint8_t *data, std::size_t size)
     return text;
 }
 
-bool sameComponents(KxVersion &version, const VersionReference::Version &expected)
-{
-    return version.majorRevision() == expected.majorRevision
-            && version.minorRevision() == expected.minorRevision
-            && version.build() == expected.build && version.revision() == expected.revision;
-}
-
-void checkText(const QString &text)
-{
-    check(KxVersion::isValidVersionString(text) == VersionReference::isValid(text), "validation",
-          text);
-
-    KxVersion parsed;
-    parsed.setMajorRevision(5);
-    parsed.setMinorRevision(6);
-    parsed.setBuild(7);
-    parsed.setRevision(QStringLiteral("x"));
-    VersionReference::Version expected{5, 6, 7, QStringLiteral("x")};
-    parsed.setVersion(text);
-    VersionReference::setVersion(expected, text);
-    check(sameComponents(parsed, expected), "setVersion", text);
-    check(parsed.getSemVerString().isNull(), "setVersion changed the sem-ver text", text);
-
-    KxVersion constructed(text);
-    VersionReference::Version fresh;
-    VersionReference::setVersion(fresh, text);
-    check(sameComponents(constructed, fresh), "constructor", text);
-    check(constructed.getSemVerString() == text, "sem-ver text", text);
-    check(constructed.toString() == VersionReference::toString(fresh), "toString", text);
-
-    const QString revision = constructed.revision();
-    if (!revision.isEmpty() && !revision.contains(u'.')) {
-        KxVersion reparsed(constructed.toString());
-        check(sameComponents(reparsed, fresh), "toString round trip", text);
-    }
-}
-
 void checkOrder(KxVersion &a, KxVersion &b, const QString &text)
 {
     const bool less = a < b;
@@ -100,7 +63,8 @@ void checkOrder(KxVersion &a, KxVersion &b, const QString &text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QString text = textFrom(data, size);
-    checkText(text);
+    const QString mismatch = VersionReference::mismatchAgainstReference(text);
+    check(mismatch.isEmpty(), qPrintable(mismatch), text);
 
     const qsizetype middle = text.size() / 2;
     KxVersion first(text.left(middle));

@@ -122,26 +122,8 @@ QString generatedText(std::mt19937 &random)
 
 void compareWithReference(const QString &text)
 {
-    QCOMPARE(KxVersion::isValidVersionString(text), VersionReference::isValid(text));
-
-    KxVersion parsed = makeVersion(5, 6, 7, QStringLiteral("x"));
-    parsed.setSemVerString(QStringLiteral("kept"));
-    VersionReference::Version expected{5, 6, 7, QStringLiteral("x")};
-    parsed.setVersion(text);
-    VersionReference::setVersion(expected, text);
-    QCOMPARE(parsed.majorRevision(), expected.majorRevision);
-    QCOMPARE(parsed.minorRevision(), expected.minorRevision);
-    QCOMPARE(parsed.build(), expected.build);
-    QCOMPARE(parsed.revision(), expected.revision);
-    QCOMPARE(parsed.toString(), VersionReference::toString(expected));
-    QCOMPARE(parsed.getSemVerString(), QStringLiteral("kept"));
-
-    KxVersion constructed(text);
-    VersionReference::Version fresh;
-    VersionReference::setVersion(fresh, text);
-    QCOMPARE(constructed.toString(), VersionReference::toString(fresh));
-    QCOMPARE(constructed.revision(), fresh.revision);
-    QCOMPARE(constructed.getSemVerString(), text);
+    const QString mismatch = VersionReference::mismatchAgainstReference(text);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void compareOrderWithReference(KxVersion &a, KxVersion &b)
