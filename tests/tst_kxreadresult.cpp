@@ -3,6 +3,7 @@
 
 #include <KxCommon/kxreadresult.h>
 
+#include "testprinters.h"
 #include "debugtext.h"
 #include "vtableslot.h"
 
@@ -410,19 +411,19 @@ void tst_KxReadResult::pciAddressFromOtherResults()
 {
     const PciAddress address(1, 2, 3, 4);
     const KxReadResultPciAddress result(address);
-    QVERIFY(result.value() == address);
+    QCOMPARE(result.value(), address);
     const KxReadResultPciAddress copy(result);
-    QVERIFY(copy.value() == address);
+    QCOMPARE(copy.value(), address);
 
     KxReadResultPciAddress carried;
     carried.setVariantValue(result.variantValue());
-    QVERIFY(carried.value() == address);
+    QCOMPARE(carried.value(), address);
 
     for (const QVariant &foreign :
          {QVariant(42), QVariant(), QVariant(QStringLiteral("1:2:3.4"))}) {
         KxReadResultPciAddress other(address);
         other.setVariantValue(foreign);
-        QVERIFY(other.value() == PciAddress());
+        QCOMPARE(other.value(), PciAddress());
         QCOMPARE(other.valueType(), KxReadResult::TypePciAddress);
     }
 }

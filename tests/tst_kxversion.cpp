@@ -4,6 +4,7 @@
 #include <KxCommon/kxcommonlib_version.h>
 #include <KxCommon/kxversion.h>
 
+#include "testprinters.h"
 #include "versionreference.h"
 
 #include <QtTest/QtTest>
@@ -509,10 +510,10 @@ void tst_KxVersion::compareIgnoresSemVerString()
     KxVersion a(QStringLiteral("1.2.3.4"));
     KxVersion b = makeVersion(1, 2, 3, QStringLiteral("4"));
     b.setSemVerString(QStringLiteral("something else"));
-    QVERIFY(a == b);
+    QCOMPARE(a, b);
     KxVersion nullRevision = makeVersion(1, 2, 3, QString());
     KxVersion emptyRevision = makeVersion(1, 2, 3, QStringLiteral(""));
-    QVERIFY(nullRevision == emptyRevision);
+    QCOMPARE(nullRevision, emptyRevision);
     QVERIFY(!(nullRevision < emptyRevision) && !(nullRevision > emptyRevision));
 }
 

@@ -3,6 +3,7 @@
 
 #include <KxCommon/pciaddress.h>
 
+#include "testprinters.h"
 #include "pciaddressthreads.h"
 
 #include <QtTest/QtTest>
@@ -63,7 +64,7 @@ void tst_PciAddress::defaultAndConstruction()
     QCOMPARE(zero.bus(), 0);
     QCOMPARE(zero.device(), 0);
     QCOMPARE(zero.function(), 0);
-    QVERIFY(zero == PciAddress(0, 0, 0, 0));
+    QCOMPARE(zero, PciAddress(0, 0, 0, 0));
 
     const PciAddress address(1, 2, 3, 4);
     QCOMPARE(address.segment(), 1);
@@ -82,9 +83,9 @@ void tst_PciAddress::set()
 {
     PciAddress address(9, 8, 7, 6);
     address.set(1, 2, 3, 4);
-    QVERIFY(address == PciAddress(1, 2, 3, 4));
+    QCOMPARE(address, PciAddress(1, 2, 3, 4));
     address.set(0, 0, 0, 0);
-    QVERIFY(address == PciAddress());
+    QCOMPARE(address, PciAddress());
 }
 
 void tst_PciAddress::equality_data()
@@ -164,9 +165,9 @@ void tst_PciAddress::assignmentKeepsSource()
     copied = source;
     PciAddress moved;
     moved = std::move(source);
-    QVERIFY(copied == PciAddress(1, 2, 3, 4));
-    QVERIFY(moved == PciAddress(1, 2, 3, 4));
-    QVERIFY(source == PciAddress(1, 2, 3, 4));
+    QCOMPARE(copied, PciAddress(1, 2, 3, 4));
+    QCOMPARE(moved, PciAddress(1, 2, 3, 4));
+    QCOMPARE(source, PciAddress(1, 2, 3, 4));
 }
 
 void tst_PciAddress::traits()
@@ -191,8 +192,8 @@ void tst_PciAddress::variantRoundTrip()
     const QVariant variant = address;
     QCOMPARE(variant.metaType(), QMetaType::fromType<PciAddress>());
     QCOMPARE(variant.typeName(), "KxCommon::PciAddress");
-    QVERIFY(variant.value<PciAddress>() == address);
-    QVERIFY(QVariant(PciAddress()).value<PciAddress>() == PciAddress());
+    QCOMPARE(variant.value<PciAddress>(), address);
+    QCOMPARE(QVariant(PciAddress()).value<PciAddress>(), PciAddress());
 }
 
 void tst_PciAddress::variantComparison_data()
