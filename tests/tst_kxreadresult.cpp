@@ -3,8 +3,9 @@
 
 #include <KxCommon/kxreadresult.h>
 
-#include "testprinters.h"
 #include "debugtext.h"
+#include "testprinters.h"
+#include "tracked.h"
 #include "vtableslot.h"
 
 #include <QtTest/QtTest>
@@ -111,18 +112,6 @@ void verifyDefaultStatus(const KxStatusResult &status)
     QCOMPARE(status.errorType(), KxStatusResult::NoError);
     QVERIFY(status.errorMessage().isNull());
 }
-
-// Counts its own destruction on top of whichever read result it extends.
-template<typename Base>
-class Tracked : public Base
-{
-public:
-    explicit Tracked(int *destroyed) : m_destroyed(destroyed) { }
-    ~Tracked() override { ++*m_destroyed; }
-
-private:
-    int *m_destroyed;
-};
 
 } // namespace
 

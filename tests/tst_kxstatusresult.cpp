@@ -4,6 +4,7 @@
 #include <KxCommon/kxstatusresult.h>
 
 #include "debugtext.h"
+#include "tracked.h"
 #include "vtableslot.h"
 
 #include <QtTest/QtTest>
@@ -18,18 +19,6 @@ using KxCommon::KxStatusResult;
 Q_DECLARE_METATYPE(KxStatusResult::ErrorType)
 
 namespace {
-
-// Records its own destruction, so a test can see that a base-pointer delete reached it.
-template<typename Base>
-class Derived : public Base
-{
-public:
-    explicit Derived(bool *destroyed) : m_destroyed(destroyed) { }
-    ~Derived() override { *m_destroyed = true; }
-
-private:
-    bool *m_destroyed;
-};
 
 KxStatusResult filledStatus()
 {
@@ -429,22 +418,20 @@ void tst_KxStatusResult::debugOutput()
 
 void tst_KxStatusResult::destructionThroughBasePointer()
 {
-    bool destroyed = false;
-    std::unique_ptr<KxStatusResult> status = std::make_unique<Derived<KxStatusResult>>(&destroyed);
+    int destroyed = 0;
+    std::unique_ptr<KxStatusResult> status = std::make_unique<Tracked<KxStatusResult>>(&destroyed);
     status->setErrorMessage(QStringLiteral("released with the object"));
     status.reset();
-    QVERIFY(destroyed);
+    QCOMPARE(destroyed, 1);
 
-    destroyed = false;
     std::unique_ptr<CompletionResultBase> completion
-            = std::make_unique<Derived<CompletionResultBase>>(&destroyed);
+            = std::make_unique<Tracked<CompletionResultBase>>(&destroyed);
     completion.reset();
-    QVERIFY(destroyed);
+    QCOMPARE(destroyed, 2);
 
-    destroyed = false;
-    std::unique_ptr<ProgressArgs> progress = std::make_unique<Derived<ProgressArgs>>(&destroyed);
+    std::unique_ptr<ProgressArgs> progress = std::make_unique<Tracked<ProgressArgs>>(&destroyed);
     progress.reset();
-    QVERIFY(destroyed);
+    QCOMPARE(destroyed, 3);
 }
 
 void tst_KxStatusResult::virtualTableOrder()
