@@ -29,68 +29,66 @@ static_assert(KxReadResult::TypeNone == 0 && KxReadResult::TypeByteArray == 1
 
 namespace {
 
-// Every typed class, behind the base interface, built by default and from a sample value.
-struct TypedClass
-{
-    const char *name;
-    KxReadResult::ResultType code;
-    QMetaType storedType;
-    std::shared_ptr<KxReadResult> (*makeDefault)();
-    std::shared_ptr<KxReadResult> (*makeSample)();
-    QVariant sampleStored;
-    QVariant defaultStored;
-};
-
-template<typename Result, typename Value>
-std::shared_ptr<KxReadResult> make(Value value)
-{
-    return std::make_shared<Result>(value);
-}
-
+// The sample value of each typed class, written once: its name, its value type, the type it
+// stores its value as, and the value it is built with or set to in the tests below.
 template<typename Result>
-std::shared_ptr<KxReadResult> makeDefault()
+struct Sample;
+template<>
+struct Sample<KxReadResult8>
 {
-    return std::make_shared<Result>();
-}
-
-const TypedClass typedClasses[] = {
-        {"KxReadResult8", KxReadResult::TypeUInt8, QMetaType::fromType<int>(),
-         makeDefault<KxReadResult8>, [] { return make<KxReadResult8>(quint8(200)); }, QVariant(200),
-         QVariant(0)},
-        {"KxReadResult16", KxReadResult::TypeUInt16, QMetaType::fromType<int>(),
-         makeDefault<KxReadResult16>, [] { return make<KxReadResult16>(quint16(65535)); },
-         QVariant(65535), QVariant(0)},
-        {"KxReadResult32", KxReadResult::TypeUInt32, QMetaType::fromType<uint>(),
-         makeDefault<KxReadResult32>, [] { return make<KxReadResult32>(4294967295u); },
-         QVariant(4294967295u), QVariant(0u)},
-        {"KxReadResult64", KxReadResult::TypeUInt64, QMetaType::fromType<qulonglong>(),
-         makeDefault<KxReadResult64>, [] { return make<KxReadResult64>(18446744073709551615ull); },
-         QVariant(18446744073709551615ull), QVariant(0ull)},
-        {"KxReadResultByteArray", KxReadResult::TypeByteArray, QMetaType::fromType<QByteArray>(),
-         makeDefault<KxReadResultByteArray>,
-         [] { return make<KxReadResultByteArray>(QByteArray("\x00\xff", 2)); },
-         QVariant(QByteArray("\x00\xff", 2)), QVariant(QByteArray())},
-        {"KxReadResultString", KxReadResult::TypeString, QMetaType::fromType<QString>(),
-         makeDefault<KxReadResultString>,
-         [] { return make<KxReadResultString>(QStringLiteral("text")); },
-         QVariant(QStringLiteral("text")), QVariant(QString())},
-        {"KxReadResultPciAddress", KxReadResult::TypePciAddress, QMetaType::fromType<PciAddress>(),
-         makeDefault<KxReadResultPciAddress>,
-         [] { return make<KxReadResultPciAddress>(PciAddress(1, 2, 3, 4)); },
-         QVariant(PciAddress(1, 2, 3, 4)), QVariant(PciAddress())},
+    static constexpr const char *name = "KxReadResult8";
+    static constexpr KxReadResult::ResultType code = KxReadResult::TypeUInt8;
+    using Stored = int;
+    static quint8 value() { return 200; }
 };
-
-// One row per typed class: a result built by make, the class's code, and the QVariant it
-// is expected to hold.
-void addTypedRows(std::shared_ptr<KxReadResult> (*TypedClass::*make)(),
-                  QVariant TypedClass::*stored)
+template<>
+struct Sample<KxReadResult16>
 {
-    QTest::addColumn<std::shared_ptr<KxReadResult>>("result");
-    QTest::addColumn<KxReadResult::ResultType>("code");
-    QTest::addColumn<QVariant>("stored");
-    for (const TypedClass &c : typedClasses)
-        QTest::addRow("%s", c.name) << (c.*make)() << c.code << c.*stored;
-}
+    static constexpr const char *name = "KxReadResult16";
+    static constexpr KxReadResult::ResultType code = KxReadResult::TypeUInt16;
+    using Stored = int;
+    static quint16 value() { return 65535; }
+};
+template<>
+struct Sample<KxReadResult32>
+{
+    static constexpr const char *name = "KxReadResult32";
+    static constexpr KxReadResult::ResultType code = KxReadResult::TypeUInt32;
+    using Stored = uint;
+    static quint32 value() { return 4294967295u; }
+};
+template<>
+struct Sample<KxReadResult64>
+{
+    static constexpr const char *name = "KxReadResult64";
+    static constexpr KxReadResult::ResultType code = KxReadResult::TypeUInt64;
+    using Stored = qulonglong;
+    static quint64 value() { return 18446744073709551615ull; }
+};
+template<>
+struct Sample<KxReadResultByteArray>
+{
+    static constexpr const char *name = "KxReadResultByteArray";
+    static constexpr KxReadResult::ResultType code = KxReadResult::TypeByteArray;
+    using Stored = QByteArray;
+    static QByteArray value() { return QByteArray("\x00\xff", 2); }
+};
+template<>
+struct Sample<KxReadResultString>
+{
+    static constexpr const char *name = "KxReadResultString";
+    static constexpr KxReadResult::ResultType code = KxReadResult::TypeString;
+    using Stored = QString;
+    static QString value() { return QStringLiteral("text"); }
+};
+template<>
+struct Sample<KxReadResultPciAddress>
+{
+    static constexpr const char *name = "KxReadResultPciAddress";
+    static constexpr KxReadResult::ResultType code = KxReadResult::TypePciAddress;
+    using Stored = PciAddress;
+    static PciAddress value() { return PciAddress(1, 2, 3, 4); }
+};
 
 void fail(KxStatusResult &status)
 {
@@ -104,6 +102,77 @@ void verifyFailed(const KxStatusResult &status)
     QCOMPARE(status.isError(), true);
     QCOMPARE(status.errorType(), KxStatusResult::TimeoutError);
     QCOMPARE(status.errorMessage(), QStringLiteral("device did not answer"));
+}
+
+// Copies, assignments and moves (which copy) of one typed class: every field of the source, the
+// status off its defaults and the value off the default value, reaches every target, and the
+// source keeps its contents.
+template<typename Result>
+void checkTypedCopies()
+{
+    Result source(Sample<Result>::value());
+    fail(source);
+    Result constructed(source);
+    Result assigned;
+    assigned = source;
+    Result moved(std::move(source));
+    Result moveAssigned;
+    moveAssigned = std::move(source);
+    for (const Result *r : {&source, &constructed, &assigned, &moved, &moveAssigned}) {
+        verifyFailed(*r);
+        QCOMPARE(r->value(), Sample<Result>::value());
+        QCOMPARE(r->valueType(), Sample<Result>::code);
+    }
+}
+
+// Every typed class, behind the base interface, built by default and from its sample value.
+struct TypedClass
+{
+    const char *name;
+    KxReadResult::ResultType code;
+    QMetaType storedType;
+    std::shared_ptr<KxReadResult> (*makeDefault)();
+    std::shared_ptr<KxReadResult> (*makeSample)();
+    void (*setSample)(KxReadResult &result);
+    void (*checkCopies)();
+    QVariant sampleStored;
+    QVariant defaultStored;
+};
+
+template<typename Result>
+TypedClass typedClass()
+{
+    using S = Sample<Result>;
+    return {S::name,
+            S::code,
+            QMetaType::fromType<typename S::Stored>(),
+            [] { return std::shared_ptr<KxReadResult>(std::make_shared<Result>()); },
+            [] { return std::shared_ptr<KxReadResult>(std::make_shared<Result>(S::value())); },
+            [](KxReadResult &result) { static_cast<Result &>(result).setValue(S::value()); },
+            checkTypedCopies<Result>,
+            QVariant::fromValue(static_cast<typename S::Stored>(S::value())),
+            QVariant::fromValue(typename S::Stored())};
+}
+
+const TypedClass typedClasses[] = {
+        typedClass<KxReadResult8>(),          typedClass<KxReadResult16>(),
+        typedClass<KxReadResult32>(),         typedClass<KxReadResult64>(),
+        typedClass<KxReadResultByteArray>(),  typedClass<KxReadResultString>(),
+        typedClass<KxReadResultPciAddress>(),
+};
+
+// One row per typed class: a result built by make, the class's code, the QVariant it is
+// expected to hold, and the class's place in typedClasses.
+void addTypedRows(std::shared_ptr<KxReadResult> (*TypedClass::*make)(),
+                  QVariant TypedClass::*stored)
+{
+    QTest::addColumn<std::shared_ptr<KxReadResult>>("result");
+    QTest::addColumn<KxReadResult::ResultType>("code");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("typed");
+    int typed = 0;
+    for (const TypedClass &c : typedClasses)
+        QTest::addRow("%s", c.name) << (c.*make)() << c.code << c.*stored << typed++;
 }
 
 void verifyDefaultStatus(const KxStatusResult &status)
@@ -140,6 +209,7 @@ private slots:
     void unsigned32FromCallersOwnType();
     void setValueKeepsStatus_data();
     void setValueKeepsStatus();
+    void typedCopiesAndMoves_data();
     void typedCopiesAndMoves();
     void destructionThroughBasePointers();
     void debugOutput_data();
@@ -427,61 +497,24 @@ void tst_KxReadResult::setValueKeepsStatus()
     QFETCH(std::shared_ptr<KxReadResult>, result);
     QFETCH(KxReadResult::ResultType, code);
     QFETCH(QVariant, stored);
+    QFETCH(int, typed);
     fail(*result);
-    if (auto *r = dynamic_cast<KxReadResult8 *>(result.get()))
-        r->setValue(200);
-    else if (auto *r = dynamic_cast<KxReadResult16 *>(result.get()))
-        r->setValue(65535);
-    else if (auto *r = dynamic_cast<KxReadResult32 *>(result.get()))
-        r->setValue(4294967295u);
-    else if (auto *r = dynamic_cast<KxReadResult64 *>(result.get()))
-        r->setValue(18446744073709551615ull);
-    else if (auto *r = dynamic_cast<KxReadResultByteArray *>(result.get()))
-        r->setValue(QByteArray("\x00\xff", 2));
-    else if (auto *r = dynamic_cast<KxReadResultString *>(result.get()))
-        r->setValue(QStringLiteral("text"));
-    else if (auto *r = dynamic_cast<KxReadResultPciAddress *>(result.get()))
-        r->setValue(PciAddress(1, 2, 3, 4));
+    typedClasses[typed].setSample(*result);
     verifyFailed(*result);
     QCOMPARE(result->valueType(), code);
     QCOMPARE(result->variantValue().metaType(), stored.metaType());
     QCOMPARE(result->variantValue(), stored);
 }
 
-namespace {
-
-// Copies, assignments and moves (which copy) of one typed class: every field of the source, the
-// status off its defaults and the value off the default value, reaches every target, and the
-// source keeps its contents.
-template<typename Result, typename Value>
-void checkTypedCopies(const Value &value, KxReadResult::ResultType code)
+void tst_KxReadResult::typedCopiesAndMoves_data()
 {
-    Result source(value);
-    fail(source);
-    Result constructed(source);
-    Result assigned;
-    assigned = source;
-    Result moved(std::move(source));
-    Result moveAssigned;
-    moveAssigned = std::move(source);
-    for (const Result *r : {&source, &constructed, &assigned, &moved, &moveAssigned}) {
-        verifyFailed(*r);
-        QCOMPARE(r->value(), value);
-        QCOMPARE(r->valueType(), code);
-    }
+    addTypedRows(&TypedClass::makeSample, &TypedClass::sampleStored);
 }
-
-} // namespace
 
 void tst_KxReadResult::typedCopiesAndMoves()
 {
-    checkTypedCopies<KxReadResult8>(quint8(200), KxReadResult::TypeUInt8);
-    checkTypedCopies<KxReadResult16>(quint16(65535), KxReadResult::TypeUInt16);
-    checkTypedCopies<KxReadResult32>(4294967295u, KxReadResult::TypeUInt32);
-    checkTypedCopies<KxReadResult64>(18446744073709551615ull, KxReadResult::TypeUInt64);
-    checkTypedCopies<KxReadResultByteArray>(QByteArray("\x00\xff", 2), KxReadResult::TypeByteArray);
-    checkTypedCopies<KxReadResultString>(QStringLiteral("text"), KxReadResult::TypeString);
-    checkTypedCopies<KxReadResultPciAddress>(PciAddress(1, 2, 3, 4), KxReadResult::TypePciAddress);
+    QFETCH(int, typed);
+    typedClasses[typed].checkCopies();
 }
 
 void tst_KxReadResult::destructionThroughBasePointers()
