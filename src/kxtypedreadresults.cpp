@@ -13,11 +13,15 @@ KxReadResult::KxReadResult(const Value &value, ResultType type, AdoptValue)
 {
 }
 
+namespace {
+
 // 8- and 16-bit values travel as a zero-extended int, so every stored value is non-negative.
-static int fromNarrowNumber(unsigned int value)
+int fromNarrowNumber(unsigned int value)
 {
     return static_cast<int>(value);
 }
+
+} // namespace
 
 KxReadResult8::KxReadResult8() : KxReadResult(fromNarrowNumber(0), TypeUInt8, AdoptValue())
 {

@@ -63,8 +63,8 @@ bool splitVersionInFull(QStringView text, VersionPieces *pieces)
             return false;
 
         quint64 number = 0;
-        while (position != end && unsigned(*position - u'0') <= 9) {
-            number = number * 10 + unsigned(*position - u'0');
+        while (position != end && static_cast<unsigned int>(*position - u'0') <= 9) {
+            number = number * 10 + static_cast<unsigned int>(*position - u'0');
             ++position;
         }
         unsigned int &value = pieces->numbers[pieces->count];
@@ -103,11 +103,12 @@ enum class Shape { Valid, Invalid, Unusual };
         if (position == end)
             return Piece::Unusual;
         const char16_t *const pieceStart = position;
-        value = unsigned(*position - u'0');
+        value = static_cast<unsigned int>(*position - u'0');
         if (value > 9) // toUInt() never reads a piece that starts with a letter
             return isAsciiLetter(*position) ? Piece::Invalid : Piece::Unusual;
         ++position;
-        for (unsigned int digit; position != end && (digit = unsigned(*position - u'0')) <= 9;
+        for (unsigned int digit;
+             position != end && (digit = static_cast<unsigned int>(*position - u'0')) <= 9;
              ++position)
             value = value * 10 + digit;
         if (position - pieceStart > 9)
