@@ -33,6 +33,15 @@ class KxReadResultPciAddress;
  * The value is held in a QVariant and never converted or checked against the tag: after
  * setVariantValue() it may hold any kind, and valueType() still returns the tag the result was
  * built with. Moving a result copies it; the source keeps its contents.
+ *
+ * <b>The typed read results.</b> KxReadResult8, KxReadResult16, KxReadResult32, KxReadResult64,
+ * KxReadResultByteArray, KxReadResultString and KxReadResultPciAddress share their special
+ * members. The default constructor holds the default value of the class's type (0, an empty
+ * array or string, the all-zero address) with a status in its default state; the constructor
+ * from a value holds that value with a status in its default state. A copy or an assignment
+ * takes the status, the value and the value type of the other result; a move copies, and the
+ * other result keeps its contents. The destructor is virtual, so a typed result is released
+ * through a pointer to KxReadResult too.
  */
 class KXCOMMONLIB_EXPORT KxReadResult : public KxStatusResult
 {
@@ -117,16 +126,11 @@ private:
 class KXCOMMONLIB_EXPORT KxReadResult8 : public KxReadResult
 {
 public:
-    /** \brief Constructs a result with the default value and a status in its default state. */
-    KxReadResult8();
-    /** \brief Constructs a result that holds \a value, with a status in its default state. */
-    explicit KxReadResult8(unsigned char value);
-    /// \name Copying, moving and destruction
+    /// \name Construction, copying, moving and destruction
     ///@{
-    /**
-     * \brief A copy or an assignment takes the status, the value and the value type of \a other. A
-     * move copies: \a other keeps its contents.
-     */
+    /** \brief As for every typed read result; see "The typed read results" at KxReadResult. */
+    KxReadResult8();
+    explicit KxReadResult8(unsigned char value);
     KxReadResult8(const KxReadResult8 &other);
     KxReadResult8(KxReadResult8 &&other);
     ~KxReadResult8() override;
@@ -152,16 +156,11 @@ public:
 class KXCOMMONLIB_EXPORT KxReadResult16 : public KxReadResult
 {
 public:
-    /** \brief Constructs a result with the default value and a status in its default state. */
-    KxReadResult16();
-    /** \brief Constructs a result that holds \a value, with a status in its default state. */
-    explicit KxReadResult16(unsigned short value);
-    /// \name Copying, moving and destruction
+    /// \name Construction, copying, moving and destruction
     ///@{
-    /**
-     * \brief A copy or an assignment takes the status, the value and the value type of \a other. A
-     * move copies: \a other keeps its contents.
-     */
+    /** \brief As for every typed read result; see "The typed read results" at KxReadResult. */
+    KxReadResult16();
+    explicit KxReadResult16(unsigned short value);
     KxReadResult16(const KxReadResult16 &other);
     KxReadResult16(KxReadResult16 &&other);
     ~KxReadResult16() override;
@@ -187,16 +186,11 @@ public:
 class KXCOMMONLIB_EXPORT KxReadResult32 : public KxReadResult
 {
 public:
-    /** \brief Constructs a result with the default value and a status in its default state. */
-    KxReadResult32();
-    /** \brief Constructs a result that holds \a value, with a status in its default state. */
-    explicit KxReadResult32(unsigned int value);
-    /// \name Copying, moving and destruction
+    /// \name Construction, copying, moving and destruction
     ///@{
-    /**
-     * \brief A copy or an assignment takes the status, the value and the value type of \a other. A
-     * move copies: \a other keeps its contents.
-     */
+    /** \brief As for every typed read result; see "The typed read results" at KxReadResult. */
+    KxReadResult32();
+    explicit KxReadResult32(unsigned int value);
     KxReadResult32(const KxReadResult32 &other);
     KxReadResult32(KxReadResult32 &&other);
     ~KxReadResult32() override;
@@ -222,16 +216,11 @@ public:
 class KXCOMMONLIB_EXPORT KxReadResult64 : public KxReadResult
 {
 public:
-    /** \brief Constructs a result with the default value and a status in its default state. */
-    KxReadResult64();
-    /** \brief Constructs a result that holds \a value, with a status in its default state. */
-    explicit KxReadResult64(unsigned long long value);
-    /// \name Copying, moving and destruction
+    /// \name Construction, copying, moving and destruction
     ///@{
-    /**
-     * \brief A copy or an assignment takes the status, the value and the value type of \a other. A
-     * move copies: \a other keeps its contents.
-     */
+    /** \brief As for every typed read result; see "The typed read results" at KxReadResult. */
+    KxReadResult64();
+    explicit KxReadResult64(unsigned long long value);
     KxReadResult64(const KxReadResult64 &other);
     KxReadResult64(KxReadResult64 &&other);
     ~KxReadResult64() override;
@@ -257,16 +246,11 @@ public:
 class KXCOMMONLIB_EXPORT KxReadResultByteArray : public KxReadResult
 {
 public:
-    /** \brief Constructs a result with the default value and a status in its default state. */
-    KxReadResultByteArray();
-    /** \brief Constructs a result that holds \a value, with a status in its default state. */
-    explicit KxReadResultByteArray(const QByteArray &value);
-    /// \name Copying, moving and destruction
+    /// \name Construction, copying, moving and destruction
     ///@{
-    /**
-     * \brief A copy or an assignment takes the status, the value and the value type of \a other. A
-     * move copies: \a other keeps its contents.
-     */
+    /** \brief As for every typed read result; see "The typed read results" at KxReadResult. */
+    KxReadResultByteArray();
+    explicit KxReadResultByteArray(const QByteArray &value);
     KxReadResultByteArray(const KxReadResultByteArray &other);
     KxReadResultByteArray(KxReadResultByteArray &&other);
     ~KxReadResultByteArray() override;
@@ -289,16 +273,11 @@ public:
 class KXCOMMONLIB_EXPORT KxReadResultString : public KxReadResult
 {
 public:
-    /** \brief Constructs a result with the default value and a status in its default state. */
-    KxReadResultString();
-    /** \brief Constructs a result that holds \a value, with a status in its default state. */
-    explicit KxReadResultString(const QString &value);
-    /// \name Copying, moving and destruction
+    /// \name Construction, copying, moving and destruction
     ///@{
-    /**
-     * \brief A copy or an assignment takes the status, the value and the value type of \a other. A
-     * move copies: \a other keeps its contents.
-     */
+    /** \brief As for every typed read result; see "The typed read results" at KxReadResult. */
+    KxReadResultString();
+    explicit KxReadResultString(const QString &value);
     KxReadResultString(const KxReadResultString &other);
     KxReadResultString(KxReadResultString &&other);
     ~KxReadResultString() override;
@@ -322,16 +301,11 @@ public:
 class KXCOMMONLIB_EXPORT KxReadResultPciAddress : public KxReadResult
 {
 public:
-    /** \brief Constructs a result with the default value and a status in its default state. */
-    KxReadResultPciAddress();
-    /** \brief Constructs a result that holds \a value, with a status in its default state. */
-    explicit KxReadResultPciAddress(const PciAddress &value);
-    /// \name Copying, moving and destruction
+    /// \name Construction, copying, moving and destruction
     ///@{
-    /**
-     * \brief A copy or an assignment takes the status, the value and the value type of \a other. A
-     * move copies: \a other keeps its contents.
-     */
+    /** \brief As for every typed read result; see "The typed read results" at KxReadResult. */
+    KxReadResultPciAddress();
+    explicit KxReadResultPciAddress(const PciAddress &value);
     KxReadResultPciAddress(const KxReadResultPciAddress &other);
     KxReadResultPciAddress(KxReadResultPciAddress &&other);
     ~KxReadResultPciAddress() override;
