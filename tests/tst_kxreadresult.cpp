@@ -4,6 +4,7 @@
 #include <KxCommon/kxreadresult.h>
 
 #include "debugtext.h"
+#include "statusmismatch.h"
 #include "testprinters.h"
 #include "tracked.h"
 #include "vtableslot.h"
@@ -90,18 +91,17 @@ struct Sample<KxReadResultPciAddress>
     static PciAddress value() { return PciAddress(1, 2, 3, 4); }
 };
 
+#define VERIFY_FAILED(status) \
+    COMPARE_STATUS(status, true, QStringLiteral("device did not answer"), \
+                   KxStatusResult::TimeoutError)
+#define VERIFY_DEFAULT_STATUS(status) \
+    COMPARE_STATUS(status, false, QString(), KxStatusResult::NoError)
+
 void fail(KxStatusResult &status)
 {
     status.setError(true);
     status.setErrorType(KxStatusResult::TimeoutError);
     status.setErrorMessage(QStringLiteral("device did not answer"));
-}
-
-void verifyFailed(const KxStatusResult &status)
-{
-    QCOMPARE(status.isError(), true);
-    QCOMPARE(status.errorType(), KxStatusResult::TimeoutError);
-    QCOMPARE(status.errorMessage(), QStringLiteral("device did not answer"));
 }
 
 // Copies, assignments and moves (which copy) of one typed class: every field of the source, the
@@ -119,7 +119,7 @@ void checkTypedCopies()
     Result moveAssigned;
     moveAssigned = std::move(source);
     for (const Result *r : {&source, &constructed, &assigned, &moved, &moveAssigned}) {
-        verifyFailed(*r);
+        VERIFY_FAILED(*r);
         QCOMPARE(r->value(), Sample<Result>::value());
         QCOMPARE(r->valueType(), Sample<Result>::code);
     }
@@ -175,13 +175,6 @@ void addTypedRows(std::shared_ptr<KxReadResult> (*TypedClass::*make)(),
         QTest::addRow("%s", c.name) << (c.*make)() << c.code << c.*stored << typed++;
 }
 
-void verifyDefaultStatus(const KxStatusResult &status)
-{
-    QCOMPARE(status.isError(), false);
-    QCOMPARE(status.errorType(), KxStatusResult::NoError);
-    QVERIFY(status.errorMessage().isNull());
-}
-
 } // namespace
 
 class tst_KxReadResult : public QObject
@@ -220,7 +213,7 @@ private slots:
 void tst_KxReadResult::baseDefaults()
 {
     const KxReadResult result;
-    verifyDefaultStatus(result);
+    VERIFY_DEFAULT_STATUS(result);
     QVERIFY(!result.variantValue().isValid());
     QCOMPARE(result.valueType(), KxReadResult::TypeNone);
 }
@@ -228,7 +221,7 @@ void tst_KxReadResult::baseDefaults()
 void tst_KxReadResult::baseConstructorStoresUnconverted()
 {
     const KxReadResult result(QVariant(42), KxReadResult::TypeUInt32);
-    verifyDefaultStatus(result);
+    VERIFY_DEFAULT_STATUS(result);
     QCOMPARE(result.variantValue().metaType(), QMetaType::fromType<int>());
     QCOMPARE(result.variantValue().toInt(), 42);
     QCOMPARE(result.valueType(), KxReadResult::TypeUInt32);
@@ -247,7 +240,7 @@ void tst_KxReadResult::setVariantValueKeepsTagAndStatus()
     result.setVariantValue(QStringLiteral("not a number"));
     QCOMPARE(result.valueType(), KxReadResult::TypeUInt32);
     QCOMPARE(result.variantValue(), QVariant(QStringLiteral("not a number")));
-    verifyFailed(result);
+    VERIFY_FAILED(result);
 }
 
 void tst_KxReadResult::baseCopiesAreIndependent()
@@ -266,7 +259,7 @@ void tst_KxReadResult::baseCopiesAreIndependent()
         QCOMPARE(copy->valueType(), KxReadResult::TypeUInt8);
         QCOMPARE(copy->isError(), true);
     }
-    verifyFailed(assigned);
+    VERIFY_FAILED(assigned);
     QCOMPARE(source.variantValue(), QVariant(8));
     QCOMPARE(source.errorMessage(), QStringLiteral("device did not answer"));
 }
@@ -282,7 +275,7 @@ void tst_KxReadResult::baseAssignmentAcrossTags()
     QCOMPARE(target.valueType(), KxReadResult::TypeString);
     QCOMPARE(target.variantValue(), QVariant(QStringLiteral("serial")));
     QCOMPARE(target.value(), QByteArray("serial"));
-    verifyFailed(target);
+    VERIFY_FAILED(target);
     QVERIFY(dynamic_cast<KxReadResultByteArray *>(&base));
     QVERIFY(!dynamic_cast<KxReadResultString *>(&base));
 }
@@ -297,7 +290,7 @@ void tst_KxReadResult::baseSelfAssignmentAndMove()
     KxReadResult moveAssigned;
     moveAssigned = std::move(result);
     for (const KxReadResult *r : {&result, &moved, &moveAssigned}) {
-        verifyFailed(*r);
+        VERIFY_FAILED(*r);
         QCOMPARE(r->variantValue(), QVariant(QByteArray("abc")));
         QCOMPARE(r->valueType(), KxReadResult::TypeByteArray);
     }
@@ -313,7 +306,7 @@ void tst_KxReadResult::typedDefaults()
     QFETCH(std::shared_ptr<KxReadResult>, result);
     QFETCH(KxReadResult::ResultType, code);
     QFETCH(QVariant, stored);
-    verifyDefaultStatus(*result);
+    VERIFY_DEFAULT_STATUS(*result);
     QCOMPARE(result->valueType(), code);
     const QVariant value = result->variantValue();
     QVERIFY(value.isValid());
@@ -331,7 +324,7 @@ void tst_KxReadResult::typedStoredKind()
     QFETCH(std::shared_ptr<KxReadResult>, result);
     QFETCH(KxReadResult::ResultType, code);
     QFETCH(QVariant, stored);
-    verifyDefaultStatus(*result);
+    VERIFY_DEFAULT_STATUS(*result);
     QCOMPARE(result->valueType(), code);
     QCOMPARE(result->variantValue().metaType(), stored.metaType());
     QCOMPARE(result->variantValue(), stored);
@@ -437,7 +430,7 @@ void tst_KxReadResult::foreignValues()
         result.setVariantValue(stored);
         QCOMPARE(qulonglong(result.value()), expected);
         QCOMPARE(result.valueType(), code);
-        verifyDefaultStatus(result);
+        VERIFY_DEFAULT_STATUS(result);
     });
 }
 
@@ -500,7 +493,7 @@ void tst_KxReadResult::setValueKeepsStatus()
     QFETCH(int, typed);
     fail(*result);
     typedClasses[typed].setSample(*result);
-    verifyFailed(*result);
+    VERIFY_FAILED(*result);
     QCOMPARE(result->valueType(), code);
     QCOMPARE(result->variantValue().metaType(), stored.metaType());
     QCOMPARE(result->variantValue(), stored);

@@ -4,6 +4,7 @@
 #include <KxCommon/kxstatusresult.h>
 
 #include "debugtext.h"
+#include "statusmismatch.h"
 #include "tracked.h"
 #include "vtableslot.h"
 
@@ -27,15 +28,6 @@ KxStatusResult filledStatus()
     status.setErrorMessage(QStringLiteral("read failed"));
     status.setErrorType(KxStatusResult::IoError);
     return status;
-}
-
-void compareStatus(const KxStatusResult &actual, bool error, const QString &message,
-                   KxStatusResult::ErrorType type)
-{
-    QCOMPARE(actual.isError(), error);
-    QCOMPARE(actual.errorMessage(), message);
-    QCOMPARE(actual.errorMessage().isNull(), message.isNull());
-    QCOMPARE(actual.errorType(), type);
 }
 
 } // namespace
@@ -85,23 +77,23 @@ static_assert(KxStatusResult::NoError == 0 && KxStatusResult::UnknownError == 1
 void tst_KxStatusResult::statusDefaults()
 {
     const KxStatusResult status;
-    compareStatus(status, false, QString(), KxStatusResult::NoError);
+    COMPARE_STATUS(status, false, QString(), KxStatusResult::NoError);
 }
 
 void tst_KxStatusResult::statusSettersAreIndependent()
 {
     KxStatusResult status = filledStatus();
     status.setError(false);
-    compareStatus(status, false, QStringLiteral("read failed"), KxStatusResult::IoError);
+    COMPARE_STATUS(status, false, QStringLiteral("read failed"), KxStatusResult::IoError);
 
     KxStatusResult other;
     other.setError(true);
     other.setErrorMessage(QStringLiteral("x"));
     other.setErrorType(KxStatusResult::TimeoutError);
-    compareStatus(other, true, QStringLiteral("x"), KxStatusResult::TimeoutError);
+    COMPARE_STATUS(other, true, QStringLiteral("x"), KxStatusResult::TimeoutError);
     other.setErrorMessage(QString());
     other.setErrorType(KxStatusResult::NoError);
-    compareStatus(other, true, QString(), KxStatusResult::NoError);
+    COMPARE_STATUS(other, true, QString(), KxStatusResult::NoError);
 }
 
 void tst_KxStatusResult::statusErrorTypeRoundTrip_data()
@@ -153,16 +145,16 @@ void tst_KxStatusResult::statusCopiesAreIndependent()
     assigned.setErrorMessage(QStringLiteral("overwritten"));
     assigned.setErrorType(KxStatusResult::UnsupportedError);
     assigned = source;
-    compareStatus(constructed, error, message, type);
-    compareStatus(assigned, error, message, type);
+    COMPARE_STATUS(constructed, error, message, type);
+    COMPARE_STATUS(assigned, error, message, type);
 
     constructed.setError(!error);
     constructed.setErrorMessage(QStringLiteral("changed"));
     constructed.setErrorType(KxStatusResult::NoError);
     source.setErrorMessage(QStringLiteral("source changed"));
-    compareStatus(assigned, error, message, type);
-    compareStatus(constructed, !error, QStringLiteral("changed"), KxStatusResult::NoError);
-    compareStatus(source, error, QStringLiteral("source changed"), type);
+    COMPARE_STATUS(assigned, error, message, type);
+    COMPARE_STATUS(constructed, !error, QStringLiteral("changed"), KxStatusResult::NoError);
+    COMPARE_STATUS(source, error, QStringLiteral("source changed"), type);
 }
 
 void tst_KxStatusResult::statusSelfAssignment()
@@ -170,7 +162,7 @@ void tst_KxStatusResult::statusSelfAssignment()
     KxStatusResult status = filledStatus();
     KxStatusResult &alias = status;
     status = alias;
-    compareStatus(status, true, QStringLiteral("read failed"), KxStatusResult::IoError);
+    COMPARE_STATUS(status, true, QStringLiteral("read failed"), KxStatusResult::IoError);
 }
 
 void tst_KxStatusResult::statusMoveCopies()
@@ -181,7 +173,7 @@ void tst_KxStatusResult::statusMoveCopies()
     KxStatusResult assigned;
     assigned = std::move(source);
     for (const KxStatusResult *status : {&source, &constructed, &assigned})
-        compareStatus(*status, true, QStringLiteral("read failed"), KxStatusResult::IoError);
+        COMPARE_STATUS(*status, true, QStringLiteral("read failed"), KxStatusResult::IoError);
 }
 
 void tst_KxStatusResult::completionDefaults()
