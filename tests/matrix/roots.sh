@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 KxCommonLib developers
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 #
 # Root file systems of Debian releases, sourced by ./dev. Each run gets a fresh root made from a
 # cached bare minbase root (debootstrap and nothing else), a clean clone of the tree in /work, and
