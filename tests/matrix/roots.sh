@@ -37,32 +37,44 @@ remove_root() {
     rm -rf --one-file-system "$root"
 }
 
-# is_cached TARBALL: whether the cached root TARBALL exists and is at most a week old.
-is_cached() {
-    [ -f "$1" ] && [ -z "$(find "$1" -mtime +7)" ]
-}
-
-# cache_root NAME WORK TARBALL: the root made in WORK becomes the cached TARBALL.
-cache_root() {
-    tar -C "$2" --numeric-owner -cf "$3.tmp" .
-    mv "$3.tmp" "$3"
-    remove_root "$2"
-    echo "$1: bare root made and cached in $3"
-}
-
-# ensure_bare_root SUITE: $MATRIX_CACHE/SUITE.tar, a minbase root with no package added, made
-# anew when it is missing or older than a week.
-ensure_bare_root() {
-    local suite=$1 tarball=$MATRIX_CACHE/$1.tar work=$MATRIX_CACHE/$1.new log=$MATRIX_CACHE/$1.log
-    ! is_cached "$tarball" || return 0
+# make_bare_root NAME SUITE ARCH: $MATRIX_CACHE/NAME.tar, a minbase root of SUITE for ARCH with
+# no package added, made anew when it is missing or older than a week. An architecture this
+# machine cannot run natively gets debootstrap's second stage inside the root, under qemu.
+make_bare_root() {
+    local name=$1 suite=$2 arch=$3 tarball=$MATRIX_CACHE/$1.tar work=$MATRIX_CACHE/$1.new
+    local log=$MATRIX_CACHE/$1.log foreign=()
+    if [ -f "$tarball" ] && [ -z "$(find "$tarball" -mtime +7)" ]; then
+        return 0
+    fi
     mkdir -p "$MATRIX_CACHE"
     [ ! -e "$work" ] || remove_root "$work"
-    if ! debootstrap --variant=minbase "$suite" "$work" "$(host_mirror)" >"$log" 2>&1; then
+    runs_natively "$arch" || foreign=(--foreign)
+    if ! debootstrap "${foreign[@]}" --variant=minbase --arch="$arch" "$suite" "$work" "$(host_mirror)" \
+        >"$log" 2>&1; then
         tail -n 20 "$log"
-        echo "$suite: debootstrap failed (log: $log)"
+        echo "$name: debootstrap failed (log: $log)"
         return 1
     fi
-    cache_root "$suite" "$work" "$tarball"
+    # In a container debootstrap may leave /proc a symlink to the host's, which bwrap refuses.
+    if [ -L "$work/proc" ]; then
+        rm "$work/proc"
+        mkdir "$work/proc"
+    fi
+    if [ ${#foreign[@]} -ne 0 ] && ! in_arch_root "$arch" "$work" --setenv container lxc -- \
+        /debootstrap/debootstrap --second-stage >>"$log" 2>&1; then
+        tail -n 20 "$log"
+        echo "$name: debootstrap's second stage failed (log: $log)"
+        return 1
+    fi
+    tar -C "$work" --numeric-owner -cf "$tarball.tmp" .
+    mv "$tarball.tmp" "$tarball"
+    remove_root "$work"
+    echo "$name: bare root made and cached in $tarball"
+}
+
+# ensure_bare_root SUITE: the bare root of SUITE for this machine's architecture.
+ensure_bare_root() {
+    make_bare_root "$1" "$1" "$(dpkg --print-architecture)"
 }
 
 # side_by_side FUNCTION ITEM...: FUNCTION ITEM for every ITEM at once (making a root barely
@@ -111,25 +123,31 @@ fresh_root() {
 # its output in LOG. The root stays in build/matrix/SUITE for a look afterwards.
 run_in_release() {
     local suite=$1 log=$2 command=$3 root=$BUILD/matrix/$1
+    mkdir -p "$BUILD/matrix"
     fresh_root "$suite" "$root"
     in_root "$root" --setenv KXCOMMONLIB_MATRIX_ROOT "$suite" --chdir /work -- \
         bash -c "$command" >"$log" 2>&1
+}
+
+# copy_packages_out SUITE: the packages the last run in the root of SUITE built, to
+# build/package/SUITE.
+copy_packages_out() {
+    rm -rf "$BUILD/package/$1"
+    mkdir -p "$BUILD/package"
+    cp -r "$BUILD/matrix/$1/work/build/package/$1" "$BUILD/package/$1"
 }
 
 # run_release SUITE: ./dev demo and ./dev test (which skips the matrix inside a root) in a fresh
 # root of SUITE; its packages are copied to build/package/SUITE.
 run_release() {
     local suite=$1 log=$BUILD/matrix/$1.log start=$SECONDS status=0
-    mkdir -p "$BUILD/matrix"
     run_in_release "$suite" "$log" './dev demo && ./dev test' || status=$?
     if [ "$status" -ne 0 ]; then
         tail -n 40 "$log"
         echo "$suite: failed after $((SECONDS - start)) s: $(grep -m1 '^dev: step' "$log" || echo "see the log") (log: $log)"
         return 1
     fi
-    rm -rf "$BUILD/package/$suite"
-    mkdir -p "$BUILD/package"
-    cp -r "$BUILD/matrix/$suite/work/build/package/$suite" "$BUILD/package/$suite"
+    copy_packages_out "$suite"
     sed -n 's/^summary: /    /p' "$log"
     echo "$suite: passed ./dev demo and ./dev test in $((SECONDS - start)) s (log: $log)"
 }
@@ -213,32 +231,9 @@ in_arch_root() {
         "$handler" "$@"
 }
 
-# ensure_arch_root ARCH: $MATRIX_CACHE/bookworm-ARCH.tar, a bare minbase root of ARCH. A foreign
-# architecture's second stage runs inside the root, under qemu.
+# ensure_arch_root ARCH: the bare bookworm root of ARCH.
 ensure_arch_root() {
-    local arch=$1 tarball=$MATRIX_CACHE/bookworm-$1.tar work=$MATRIX_CACHE/bookworm-$1.new
-    local log=$MATRIX_CACHE/bookworm-$1.log foreign=()
-    ! is_cached "$tarball" || return 0
-    mkdir -p "$MATRIX_CACHE"
-    [ ! -e "$work" ] || remove_root "$work"
-    runs_natively "$arch" || foreign=(--foreign)
-    if ! debootstrap "${foreign[@]}" --variant=minbase --arch="$arch" bookworm "$work" "$(host_mirror)" >"$log" 2>&1; then
-        tail -n 20 "$log"
-        echo "$arch: debootstrap failed (log: $log)"
-        return 1
-    fi
-    # In a container debootstrap may leave /proc a symlink to the host's, which bwrap refuses.
-    if [ -L "$work/proc" ]; then
-        rm "$work/proc"
-        mkdir "$work/proc"
-    fi
-    if [ ${#foreign[@]} -ne 0 ] && ! in_arch_root "$arch" "$work" --setenv container lxc -- \
-        /debootstrap/debootstrap --second-stage >>"$log" 2>&1; then
-        tail -n 20 "$log"
-        echo "$arch: debootstrap's second stage failed (log: $log)"
-        return 1
-    fi
-    cache_root "$arch" "$work" "$tarball"
+    make_bare_root "bookworm-$1" bookworm "$1"
 }
 
 # run_arch ARCH: in a fresh bookworm root of ARCH, what a buildd does (dpkg-buildpackage -B: the
