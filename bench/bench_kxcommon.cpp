@@ -3,6 +3,7 @@
 
 // Each library operation measured beside what a user would write instead, in one run.
 #include "countingallocator.h"
+#include "flooraddress.h"
 #include "versionreference.h"
 
 #include <KxCommon/kxreadresult.h>
@@ -343,6 +344,20 @@ void BM_Sort_PciAddress(benchmark::State &state)
 }
 BENCHMARK(BM_Sort_PciAddress)->Unit(benchmark::kMillisecond);
 
+void BM_Sort_FloorAddress(benchmark::State &state)
+{
+    std::vector<FloorAddress> addresses;
+    for (const PciAddress &a : randomAddresses())
+        addresses.emplace_back(a.segment(), a.bus(), a.device(), a.function());
+    std::vector<FloorAddress> work;
+    for (auto _ : state) {
+        work = addresses;
+        std::sort(work.begin(), work.end());
+        benchmark::DoNotOptimize(work.data());
+    }
+}
+BENCHMARK(BM_Sort_FloorAddress)->Unit(benchmark::kMillisecond);
+
 void BM_Sort_IntegerKey(benchmark::State &state)
 {
     std::vector<quint64> keys;
@@ -442,6 +457,8 @@ int summarize(const MedianCollector &collector)
              "BM_ReadString_QVariant", 0},
             {"KxReadResultPciAddress build + value() / bare QVariant", "BM_ReadPci_KxReadResult",
              "BM_ReadPci_QVariant", 0},
+            {"sort of PciAddress / its floor (packed key, out of line)", "BM_Sort_PciAddress",
+             "BM_Sort_FloorAddress", 1.15},
             {"sort of PciAddress / sort of 40-bit keys", "BM_Sort_PciAddress", "BM_Sort_IntegerKey",
              0},
     };

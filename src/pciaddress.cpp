@@ -67,13 +67,13 @@ bool PciAddress::operator==(const PciAddress &other) const
 
 bool PciAddress::operator<(const PciAddress &other) const
 {
-    if (m_segment != other.m_segment)
-        return m_segment < other.m_segment;
-    if (m_bus != other.m_bus)
-        return m_bus < other.m_bus;
-    if (m_device != other.m_device)
-        return m_device < other.m_device;
-    return m_function < other.m_function;
+    // The four numbers in one key that orders as addresses do: one comparison instead of up to
+    // four, which sorting addresses feels.
+    const auto key = [](const PciAddress &address) {
+        return quint64(address.m_segment) << 24 | quint64(address.m_bus) << 16
+                | quint64(address.m_device) << 8 | quint64(address.m_function);
+    };
+    return key(*this) < key(other);
 }
 
 PciAddress::operator QVariant() const

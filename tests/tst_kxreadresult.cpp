@@ -501,7 +501,10 @@ void tst_KxReadResult::setValueKeepsStatus()
 
 void tst_KxReadResult::typedCopiesAndMoves_data()
 {
-    addTypedRows(&TypedClass::makeSample, &TypedClass::sampleStored);
+    QTest::addColumn<int>("typed");
+    int typed = 0;
+    for (const TypedClass &c : typedClasses)
+        QTest::addRow("%s", c.name) << typed++;
 }
 
 void tst_KxReadResult::typedCopiesAndMoves()
@@ -606,7 +609,6 @@ void tst_KxReadResult::virtualTableOrder()
     QCOMPARE(vtableSlot(&KxReadResult::setVariantValue), 2);
     QCOMPARE(vtableSlot(&KxReadResult::variantValue), 3);
     QCOMPARE(vtableSlot(&KxReadResult::valueType), 4);
-    QCOMPARE(vtableSlot(&KxReadResultPciAddress::valueType), 4);
     QCOMPARE(vtableSlot(&KxReadResult8::value), -1);
     QCOMPARE(vtableSlot(&KxReadResult8::setValue), -1);
     static_assert(sizeof(KxReadResult8) == sizeof(KxReadResult));

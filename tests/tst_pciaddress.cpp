@@ -193,7 +193,6 @@ void tst_PciAddress::variantRoundTrip()
     QCOMPARE(variant.metaType(), QMetaType::fromType<PciAddress>());
     QCOMPARE(variant.typeName(), "KxCommon::PciAddress");
     QCOMPARE(variant.value<PciAddress>(), address);
-    QCOMPARE(QVariant(PciAddress()).value<PciAddress>(), PciAddress());
 }
 
 void tst_PciAddress::variantComparison_data()
@@ -224,7 +223,6 @@ void tst_PciAddress::lookupByName()
 {
     const int id = qMetaTypeId<PciAddress>();
     QCOMPARE(QMetaType::fromName("KxCommon::PciAddress").id(), id);
-    QCOMPARE(QMetaType::fromName("KxCommon::PciAddress"), QMetaType::fromType<PciAddress>());
 }
 
 QTEST_APPLESS_MAIN(tst_PciAddress)

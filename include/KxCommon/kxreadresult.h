@@ -80,14 +80,17 @@ public:
 
     /// \name Copying and destruction
     ///@{
-    /**
-     * \brief A copy or an assignment takes the status, the value and the value type of \a other.
-     * The object keeps its own class: a KxReadResult8 assigned a string result through the base
-     * returns the string's value and TypeString from then on. The destructor is virtual, so a typed
-     * result is released through a base pointer.
-     */
+    /** \brief Constructs a copy of \a other: its status, value and value type. */
     KxReadResult(const KxReadResult &other);
+    /** \brief Destroys the result; virtual, so a typed result is released through a base pointer.
+     */
     ~KxReadResult() override;
+    /**
+     * \brief Takes the status, the value and the value type of \a other; returns this result.
+     *
+     * The object keeps its own class: a KxReadResult8 assigned a string result through the base
+     * returns the string's value and TypeString from then on.
+     */
     KxReadResult &operator=(const KxReadResult &other);
     ///@}
 
@@ -99,6 +102,7 @@ public:
     virtual ResultType valueType() const;
 
 private:
+    /// \cond
     friend class KxReadResult8;
     friend class KxReadResult16;
     friend class KxReadResult32;
@@ -112,6 +116,7 @@ private:
     { };
     template<typename Value>
     KXCOMMONLIB_NO_EXPORT KxReadResult(const Value &value, ResultType type, AdoptValue);
+    /// \endcond
 
     QVariant m_value;
     ResultType m_valueType;
@@ -128,18 +133,28 @@ class KXCOMMONLIB_EXPORT KxReadResult8 : public KxReadResult
 public:
     /// \name Construction, copying, moving and destruction
     ///@{
-    /** \brief As for every typed read result; see "The typed read results" at KxReadResult. */
+    /** \brief Constructs a result that holds 0, with a status in its default state. */
     KxReadResult8();
-    explicit KxReadResult8(unsigned char value);
+    /** \brief Constructs a result that holds \a number, with a status in its default state. */
+    explicit KxReadResult8(unsigned char number);
+    /** \brief Constructs a copy of \a other: its status, value and value type. */
     KxReadResult8(const KxReadResult8 &other);
+    /** \brief Constructs a copy of \a other, which keeps its contents: a move copies. */
     KxReadResult8(KxReadResult8 &&other);
+    /** \brief Destroys the result; virtual, so it is released through a KxReadResult pointer too.
+     */
     ~KxReadResult8() override;
+    /** \brief Takes the status, the value and the value type of \a other; returns this result. */
     KxReadResult8 &operator=(const KxReadResult8 &other);
+    /**
+     * \brief Takes the status, the value and the value type of \a other, which keeps them;
+     * returns this result.
+     */
     KxReadResult8 &operator=(KxReadResult8 &&other);
     ///@}
 
-    /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
-    void setValue(unsigned char value);
+    /** \brief Replaces the value with \a number; the status and the value type stay as they are. */
+    void setValue(unsigned char number);
     /**
      * \brief Returns the stored value as unsigned char; see the class description for values of
      * other kinds.
@@ -158,18 +173,28 @@ class KXCOMMONLIB_EXPORT KxReadResult16 : public KxReadResult
 public:
     /// \name Construction, copying, moving and destruction
     ///@{
-    /** \brief As for every typed read result; see "The typed read results" at KxReadResult. */
+    /** \brief Constructs a result that holds 0, with a status in its default state. */
     KxReadResult16();
-    explicit KxReadResult16(unsigned short value);
+    /** \brief Constructs a result that holds \a number, with a status in its default state. */
+    explicit KxReadResult16(unsigned short number);
+    /** \brief Constructs a copy of \a other: its status, value and value type. */
     KxReadResult16(const KxReadResult16 &other);
+    /** \brief Constructs a copy of \a other, which keeps its contents: a move copies. */
     KxReadResult16(KxReadResult16 &&other);
+    /** \brief Destroys the result; virtual, so it is released through a KxReadResult pointer too.
+     */
     ~KxReadResult16() override;
+    /** \brief Takes the status, the value and the value type of \a other; returns this result. */
     KxReadResult16 &operator=(const KxReadResult16 &other);
+    /**
+     * \brief Takes the status, the value and the value type of \a other, which keeps them;
+     * returns this result.
+     */
     KxReadResult16 &operator=(KxReadResult16 &&other);
     ///@}
 
-    /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
-    void setValue(unsigned short value);
+    /** \brief Replaces the value with \a number; the status and the value type stay as they are. */
+    void setValue(unsigned short number);
     /**
      * \brief Returns the stored value as unsigned short; see the class description for values of
      * other kinds.
@@ -188,18 +213,28 @@ class KXCOMMONLIB_EXPORT KxReadResult32 : public KxReadResult
 public:
     /// \name Construction, copying, moving and destruction
     ///@{
-    /** \brief As for every typed read result; see "The typed read results" at KxReadResult. */
+    /** \brief Constructs a result that holds 0, with a status in its default state. */
     KxReadResult32();
-    explicit KxReadResult32(unsigned int value);
+    /** \brief Constructs a result that holds \a number, with a status in its default state. */
+    explicit KxReadResult32(unsigned int number);
+    /** \brief Constructs a copy of \a other: its status, value and value type. */
     KxReadResult32(const KxReadResult32 &other);
+    /** \brief Constructs a copy of \a other, which keeps its contents: a move copies. */
     KxReadResult32(KxReadResult32 &&other);
+    /** \brief Destroys the result; virtual, so it is released through a KxReadResult pointer too.
+     */
     ~KxReadResult32() override;
+    /** \brief Takes the status, the value and the value type of \a other; returns this result. */
     KxReadResult32 &operator=(const KxReadResult32 &other);
+    /**
+     * \brief Takes the status, the value and the value type of \a other, which keeps them;
+     * returns this result.
+     */
     KxReadResult32 &operator=(KxReadResult32 &&other);
     ///@}
 
-    /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
-    void setValue(unsigned int value);
+    /** \brief Replaces the value with \a number; the status and the value type stay as they are. */
+    void setValue(unsigned int number);
     /**
      * \brief Returns the stored value as unsigned int; see the class description for values of
      * other kinds.
@@ -218,18 +253,28 @@ class KXCOMMONLIB_EXPORT KxReadResult64 : public KxReadResult
 public:
     /// \name Construction, copying, moving and destruction
     ///@{
-    /** \brief As for every typed read result; see "The typed read results" at KxReadResult. */
+    /** \brief Constructs a result that holds 0, with a status in its default state. */
     KxReadResult64();
-    explicit KxReadResult64(unsigned long long value);
+    /** \brief Constructs a result that holds \a number, with a status in its default state. */
+    explicit KxReadResult64(unsigned long long number);
+    /** \brief Constructs a copy of \a other: its status, value and value type. */
     KxReadResult64(const KxReadResult64 &other);
+    /** \brief Constructs a copy of \a other, which keeps its contents: a move copies. */
     KxReadResult64(KxReadResult64 &&other);
+    /** \brief Destroys the result; virtual, so it is released through a KxReadResult pointer too.
+     */
     ~KxReadResult64() override;
+    /** \brief Takes the status, the value and the value type of \a other; returns this result. */
     KxReadResult64 &operator=(const KxReadResult64 &other);
+    /**
+     * \brief Takes the status, the value and the value type of \a other, which keeps them;
+     * returns this result.
+     */
     KxReadResult64 &operator=(KxReadResult64 &&other);
     ///@}
 
-    /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
-    void setValue(unsigned long long value);
+    /** \brief Replaces the value with \a number; the status and the value type stay as they are. */
+    void setValue(unsigned long long number);
     /**
      * \brief Returns the stored value as unsigned long long; see the class description for values
      * of other kinds.
@@ -248,18 +293,28 @@ class KXCOMMONLIB_EXPORT KxReadResultByteArray : public KxReadResult
 public:
     /// \name Construction, copying, moving and destruction
     ///@{
-    /** \brief As for every typed read result; see "The typed read results" at KxReadResult. */
+    /** \brief Constructs a result that holds an empty array, with a status in its default state. */
     KxReadResultByteArray();
-    explicit KxReadResultByteArray(const QByteArray &value);
+    /** \brief Constructs a result that holds \a bytes, with a status in its default state. */
+    explicit KxReadResultByteArray(const QByteArray &bytes);
+    /** \brief Constructs a copy of \a other: its status, value and value type. */
     KxReadResultByteArray(const KxReadResultByteArray &other);
+    /** \brief Constructs a copy of \a other, which keeps its contents: a move copies. */
     KxReadResultByteArray(KxReadResultByteArray &&other);
+    /** \brief Destroys the result; virtual, so it is released through a KxReadResult pointer too.
+     */
     ~KxReadResultByteArray() override;
+    /** \brief Takes the status, the value and the value type of \a other; returns this result. */
     KxReadResultByteArray &operator=(const KxReadResultByteArray &other);
+    /**
+     * \brief Takes the status, the value and the value type of \a other, which keeps them;
+     * returns this result.
+     */
     KxReadResultByteArray &operator=(KxReadResultByteArray &&other);
     ///@}
 
-    /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
-    void setValue(const QByteArray &value);
+    /** \brief Replaces the value with \a bytes; the status and the value type stay as they are. */
+    void setValue(const QByteArray &bytes);
     /** \brief Returns the stored value as QByteArray; the class tells how other kinds read. */
     QByteArray value() const;
 };
@@ -275,18 +330,29 @@ class KXCOMMONLIB_EXPORT KxReadResultString : public KxReadResult
 public:
     /// \name Construction, copying, moving and destruction
     ///@{
-    /** \brief As for every typed read result; see "The typed read results" at KxReadResult. */
+    /** \brief Constructs a result that holds an empty string, with a status in its default state.
+     */
     KxReadResultString();
-    explicit KxReadResultString(const QString &value);
+    /** \brief Constructs a result that holds \a text, with a status in its default state. */
+    explicit KxReadResultString(const QString &text);
+    /** \brief Constructs a copy of \a other: its status, value and value type. */
     KxReadResultString(const KxReadResultString &other);
+    /** \brief Constructs a copy of \a other, which keeps its contents: a move copies. */
     KxReadResultString(KxReadResultString &&other);
+    /** \brief Destroys the result; virtual, so it is released through a KxReadResult pointer too.
+     */
     ~KxReadResultString() override;
+    /** \brief Takes the status, the value and the value type of \a other; returns this result. */
     KxReadResultString &operator=(const KxReadResultString &other);
+    /**
+     * \brief Takes the status, the value and the value type of \a other, which keeps them;
+     * returns this result.
+     */
     KxReadResultString &operator=(KxReadResultString &&other);
     ///@}
 
-    /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
-    void setValue(const QString &value);
+    /** \brief Replaces the value with \a text; the status and the value type stay as they are. */
+    void setValue(const QString &text);
     /** \brief Returns the stored value as QString; see the class description for values of other
      * kinds. */
     QString value() const;
@@ -303,18 +369,30 @@ class KXCOMMONLIB_EXPORT KxReadResultPciAddress : public KxReadResult
 public:
     /// \name Construction, copying, moving and destruction
     ///@{
-    /** \brief As for every typed read result; see "The typed read results" at KxReadResult. */
+    /** \brief Constructs a result that holds the all-zero address, with a status in its default
+     * state. */
     KxReadResultPciAddress();
-    explicit KxReadResultPciAddress(const PciAddress &value);
+    /** \brief Constructs a result that holds \a address, with a status in its default state. */
+    explicit KxReadResultPciAddress(const PciAddress &address);
+    /** \brief Constructs a copy of \a other: its status, value and value type. */
     KxReadResultPciAddress(const KxReadResultPciAddress &other);
+    /** \brief Constructs a copy of \a other, which keeps its contents: a move copies. */
     KxReadResultPciAddress(KxReadResultPciAddress &&other);
+    /** \brief Destroys the result; virtual, so it is released through a KxReadResult pointer too.
+     */
     ~KxReadResultPciAddress() override;
+    /** \brief Takes the status, the value and the value type of \a other; returns this result. */
     KxReadResultPciAddress &operator=(const KxReadResultPciAddress &other);
+    /**
+     * \brief Takes the status, the value and the value type of \a other, which keeps them;
+     * returns this result.
+     */
     KxReadResultPciAddress &operator=(KxReadResultPciAddress &&other);
     ///@}
 
-    /** \brief Replaces the value with \a value; the status and the value type stay as they are. */
-    void setValue(const PciAddress &value);
+    /** \brief Replaces the value with \a address; the status and the value type stay as they are.
+     */
+    void setValue(const PciAddress &address);
     /** \brief Returns the stored value as PciAddress; the class tells how other kinds read. */
     PciAddress value() const;
 };

@@ -52,12 +52,12 @@ public:
 
     /// \name Copying and destruction
     ///@{
-    /**
-     * \brief A copy or an assignment takes the flag, the message and the type of \a other. The
-     * destructor is virtual, so a derived result is released through a base pointer.
-     */
+    /** \brief Constructs a copy of \a other: its flag, message and type. */
     KxStatusResult(const KxStatusResult &other);
+    /** \brief Destroys the status; virtual, so a derived result is released through a base pointer.
+     */
     virtual ~KxStatusResult();
+    /** \brief Takes the flag, the message and the type of \a other; returns this status. */
     KxStatusResult &operator=(const KxStatusResult &other);
     ///@}
 
@@ -168,18 +168,20 @@ class KXCOMMONLIB_EXPORT CompletionResultBase
 public:
     /** \brief Constructs a result neither canceled nor succeeded, with a null message. */
     CompletionResultBase();
-    /** \brief Constructs a result with the flags \a canceled and \a succeeded and \a errorMessage.
+    /**
+     * \brief Constructs a result with the canceled flag \a wasCanceled, the succeeded flag
+     * \a hasSucceeded and the error text \a text.
      */
-    CompletionResultBase(bool canceled, bool succeeded, const QString &errorMessage);
+    CompletionResultBase(bool wasCanceled, bool hasSucceeded, const QString &text);
 
     /// \name Copying and destruction
     ///@{
-    /**
-     * \brief A copy or an assignment takes every property of \a other. The destructor is
-     * virtual, so a derived class is destroyed through a base pointer too.
-     */
+    /** \brief Constructs a copy of \a other, with every property of it. */
     CompletionResultBase(const CompletionResultBase &other);
+    /** \brief Destroys the result; virtual, so a derived class is destroyed through a base pointer.
+     */
     virtual ~CompletionResultBase();
+    /** \brief Takes every property of \a other; returns this result. */
     CompletionResultBase &operator=(const CompletionResultBase &other);
     ///@}
 
@@ -187,12 +189,12 @@ public:
     virtual bool canceled() const;
     /** \brief Returns the text that describes the error; a null string until one is set. */
     virtual QString errorMessage() const;
-    /** \brief Sets the canceled flag to \a canceled. */
-    virtual void setCanceled(bool canceled);
-    /** \brief Sets the error text to \a errorMessage, null and empty texts kept apart. */
-    virtual void setErrorMessage(const QString &errorMessage);
-    /** \brief Sets the succeeded flag to \a succeeded. */
-    virtual void setSucceeded(bool succeeded);
+    /** \brief Sets the canceled flag to \a wasCanceled. */
+    virtual void setCanceled(bool wasCanceled);
+    /** \brief Sets the error text to \a text, null and empty texts kept apart. */
+    virtual void setErrorMessage(const QString &text);
+    /** \brief Sets the succeeded flag to \a hasSucceeded. */
+    virtual void setSucceeded(bool hasSucceeded);
     /** \brief Returns whether the operation succeeded. */
     virtual bool succeeded() const;
 
@@ -215,18 +217,18 @@ public:
     /** \brief Constructs a report with position, minimum and maximum 0, step 1, a null message. */
     ProgressArgs();
     /**
-     * \brief Constructs a report of the range \a min to \a max, the position \a current, the
-     * text \a message, and step 1.
+     * \brief Constructs a report of the range \a minimum to \a maximum, the position
+     * \a position, the text \a text, and step 1.
      */
-    ProgressArgs(int min, int max, int current, const QString &message);
+    ProgressArgs(int minimum, int maximum, int position, const QString &text);
     /// \name Copying and destruction
     ///@{
-    /**
-     * \brief A copy or an assignment takes every value of \a other, the step included. The
-     * destructor is virtual, so a derived class is destroyed through a base pointer too.
-     */
+    /** \brief Constructs a copy of \a other, with every value of it, the step included. */
     ProgressArgs(const ProgressArgs &other);
+    /** \brief Destroys the report; virtual, so a derived class is destroyed through a base pointer.
+     */
     virtual ~ProgressArgs();
+    /** \brief Takes every value of \a other, the step included; returns this report. */
     ProgressArgs &operator=(const ProgressArgs &other);
     ///@}
 
@@ -238,18 +240,18 @@ public:
     virtual QString message() const;
     /** \brief Returns the lower end of the range. */
     virtual int min() const;
-    /** \brief Sets the position to \a current, unchecked against the range. */
-    virtual void setCurrent(int current);
-    /** \brief Sets the upper end to \a max; the position does not move. */
-    virtual void setMax(int max);
-    /** \brief Sets the text to \a message. */
-    virtual void setMessage(const QString &message);
-    /** \brief Sets the lower end to \a min; the position does not move. */
-    virtual void setMin(int min);
+    /** \brief Sets the position to \a position, unchecked against the range. */
+    virtual void setCurrent(int position);
+    /** \brief Sets the upper end to \a maximum; the position does not move. */
+    virtual void setMax(int maximum);
+    /** \brief Sets the text to \a text. */
+    virtual void setMessage(const QString &text);
+    /** \brief Sets the lower end to \a minimum; the position does not move. */
+    virtual void setMin(int minimum);
     /**
-     * \brief Sets what step() adds to the position to \a stepBy; zero and negative steps are kept.
+     * \brief Sets what step() adds to the position to \a amount; zero and negative steps are kept.
      */
-    virtual void setStepBy(int stepBy);
+    virtual void setStepBy(int amount);
     /**
      * \brief Adds stepBy() to the position.
      *

@@ -49,6 +49,7 @@ KXCOMMONLIB_EXPORT bool operator!=(KxVersion &a, KxVersion &b);
  * Versions order by major revision, then minor revision, then build, then revision. Revisions
  * compare as lower-cased text, code unit by code unit, never as numbers: "RC1" equals "rc1",
  * and "10" orders before "9". The sem-ver text takes no part.
+ * \relates KxVersion
  */
 KXCOMMONLIB_EXPORT bool operator<(KxVersion &a, KxVersion &b);
 /**
@@ -92,9 +93,11 @@ public:
     explicit KxVersion(QString version);
     /// \name Copying and destruction
     ///@{
-    /** \brief A copy or an assignment takes every component and the sem-ver text of \a other. */
+    /** \brief Constructs a copy of \a other: every component and the sem-ver text. */
     KxVersion(const KxVersion &other);
+    /** \brief Destroys the version. */
     ~KxVersion();
+    /** \brief Takes every component and the sem-ver text of \a other; returns this version. */
     KxVersion &operator=(const KxVersion &other);
     ///@}
 
@@ -168,8 +171,11 @@ public:
     static QString GitRevision();
 
 private:
+    /// \cond
+    // Documented at their declarations above.
     friend bool operator==(KxVersion &a, KxVersion &b);
     friend bool operator<(KxVersion &a, KxVersion &b);
+    /// \endcond
 
     unsigned int m_majorRevision;
     unsigned int m_minorRevision;

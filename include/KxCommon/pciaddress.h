@@ -33,9 +33,12 @@ class KXCOMMONLIB_EXPORT PciAddress
 public:
     /** \brief Constructs the all-zero address. */
     PciAddress();
-    /** \brief Constructs the address \a segment : \a bus : \a device . \a function, unchecked. */
-    PciAddress(unsigned short segment, unsigned char bus, unsigned char device,
-               unsigned char function);
+    /**
+     * \brief Constructs the address of function \a functionNumber of device \a deviceNumber on
+     * bus \a busNumber of segment \a segmentNumber, unchecked.
+     */
+    PciAddress(unsigned short segmentNumber, unsigned char busNumber, unsigned char deviceNumber,
+               unsigned char functionNumber);
 
     /// \name Copying and moving
     ///@{
@@ -47,9 +50,12 @@ public:
     KXCOMMONLIB_EXPORT PciAddress &operator=(PciAddress &&other) = default;
     ///@}
 
-    /** \brief Replaces all four numbers with \a segment, \a bus, \a device and \a function. */
-    void set(unsigned short segment, unsigned char bus, unsigned char device,
-             unsigned char function);
+    /**
+     * \brief Replaces all four numbers with \a segmentNumber, \a busNumber, \a deviceNumber and
+     * \a functionNumber.
+     */
+    void set(unsigned short segmentNumber, unsigned char busNumber, unsigned char deviceNumber,
+             unsigned char functionNumber);
 
     /** \brief Returns the PCI segment (domain) number. */
     unsigned short segment() const;

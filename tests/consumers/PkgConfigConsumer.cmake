@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 #
 # Builds a program against an installed tree with nothing but pkg-config and the compiler, and
-# runs it:
+# runs it with --version:
 #   cmake -DPKG_CONFIG=... -DCXX=... -DPREFIX=... -DLIBDIR=... -DVERSION=... -DSOURCE=...
 #         -DOUTPUT=... [-DSTATIC=ON] -P PkgConfigConsumer.cmake
 # The tree is not in the loader's search path, so the program runs with LD_LIBRARY_PATH, as a
@@ -43,7 +43,7 @@ execute_process(COMMAND "${CXX}" -std=c++17 -fPIC ${cflags} "${SOURCE}" -o "${OU
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "the pkg-config consumer does not build")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E env "LD_LIBRARY_PATH=${PREFIX}/${LIBDIR}" "${OUTPUT}"
+execute_process(COMMAND ${CMAKE_COMMAND} -E env "LD_LIBRARY_PATH=${PREFIX}/${LIBDIR}" "${OUTPUT}" --version
                 RESULT_VARIABLE status OUTPUT_QUIET)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "the pkg-config consumer fails (${status})")

@@ -17,13 +17,14 @@ host_mirror() {
 
 # in_root ROOT [bwrap options...] -- COMMAND...: runs COMMAND as root with ROOT as its file
 # system. ROOT is bound with its device nodes (debootstrap and dpkg make some), but only bwrap's
-# own /proc, /dev and /tmp are mounted, inside its namespace: nothing stays on the host.
+# own /proc, /dev and /tmp and a read-only /sys (the example lists its PCI functions) are mounted,
+# inside its namespace: nothing stays on the host.
 in_root() {
     local root=$1 options=()
     shift
     while [ "$1" != "--" ]; do options+=("$1"); shift; done
     shift
-    bwrap --dev-bind "$root" / --proc /proc --dev /dev --perms 1777 --tmpfs /tmp \
+    bwrap --dev-bind "$root" / --proc /proc --dev /dev --perms 1777 --tmpfs /tmp --ro-bind-try /sys /sys \
         --unshare-pid --die-with-parent --cap-add ALL --setenv HOME /root --setenv LC_ALL C.UTF-8 \
         --setenv PATH /usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         --setenv DEBIAN_FRONTEND noninteractive "${options[@]}" "$@"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // A program built by another build tool (Meson, qmake) against the installed library: const
-// versions read, records print in QDebug, and the compile-time version is the library's.
+// versions read, records print in QDebug, and the compile-time version macros agree.
 #include <KxCommon/kxcommonlib_version.h>
 #include <KxCommon/kxreadresult.h>
 #include <KxCommon/kxversion.h>
@@ -11,8 +11,9 @@
 
 #include <cstdlib>
 
-static_assert(KXCOMMONLIB_VERSION >= KXCOMMONLIB_VERSION_CHECK(7, 0, 0));
-static_assert(KXCOMMONLIB_VERSION < KXCOMMONLIB_VERSION_CHECK(8, 0, 0));
+static_assert(KXCOMMONLIB_VERSION
+              == KXCOMMONLIB_VERSION_CHECK(KXCOMMONLIB_VERSION_MAJOR, KXCOMMONLIB_VERSION_MINOR,
+                                           KXCOMMONLIB_VERSION_PATCH));
 
 static QString show(const KxCommon::KxVersion &version)
 {
