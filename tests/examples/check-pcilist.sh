@@ -27,6 +27,7 @@ good_tree "$work/mixed/devices"
 broken_entries "$work/mixed/devices"
 add_function "$work/domain0/devices" 0000:00:1f.3 8086 a348 040300 10
 add_function "$work/domain0/devices" 0000:00:00.0 8086 1237 060000 00
+add_function "$work/domain0/devices" 0000:03:00.0 10de 2204 030000 a1
 
 lspci=$(command -v lspci || true)
 oracle() { # TREE [lspci options]: what lspci lists for TREE, or nothing without lspci
@@ -56,15 +57,16 @@ check "broken entries: one report each, with the error type's name and the file"
     "kxcommon-pcilist: 0000:00:05.0: KxCommon::KxStatusResult::IoError: DEVICES/0000:00:05.0/config holds 10 of the 64 bytes of a configuration header
 kxcommon-pcilist: 0000:00:06.0: KxCommon::KxStatusResult::NotFoundError: cannot open DEVICES/0000:00:06.0/config: No such file or directory
 kxcommon-pcilist: 0000:00:1g.0: not a PCI function name (DDDD:BB:DD.F)
-kxcommon-pcilist: listed 6 of 9 entries of DEVICES; 3 could not be read" "$reports"
+kxcommon-pcilist: 0000:00:20.0: not a PCI function name (DDDD:BB:DD.F)
+kxcommon-pcilist: listed 6 of 10 entries of DEVICES; 4 could not be read" "$reports"
 
 if [ -n "$lspci" ]; then
     expected=$(oracle "$work/domain0") expected_d=$(oracle "$work/domain0" -D)
 else
-    expected=$'00:00.0 0600: 8086:1237\n00:1f.3 0403: 8086:a348 (rev 10)'
-    expected_d=$'0000:00:00.0 0600: 8086:1237\n0000:00:1f.3 0403: 8086:a348 (rev 10)'
+    expected=$'00:00.0 0600: 8086:1237\n00:1f.3 0403: 8086:a348 (rev 10)\n03:00.0 0300: 10de:2204 (rev a1)'
+    expected_d=$'0000:00:00.0 0600: 8086:1237\n0000:00:1f.3 0403: 8086:a348 (rev 10)\n0000:03:00.0 0300: 10de:2204 (rev a1)'
 fi
-check "domain 0 only: no domain, revision 0 not shown" "$expected" \
+check "domain 0 only, bus 03 too: no domain, revision 0 not shown" "$expected" \
     "$("$program" --sysfs "$work/domain0/devices")"
 check "-D: the domain on every line" "$expected_d" "$("$program" -D --sysfs "$work/domain0/devices")"
 

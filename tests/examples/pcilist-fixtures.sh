@@ -46,10 +46,12 @@ good_tree_listing() {
 LISTING
 }
 
-# broken_entries DEVICES: entries the example reports and leaves out: a name that does not
-# parse, a config shorter than its header, a function without a config.
+# broken_entries DEVICES: entries the example reports and leaves out: names that do not parse
+# (a letter that is no hex digit, a device number above 1f), a config shorter than its header, a
+# function without a config.
 broken_entries() {
     add_function "$1" 0000:00:1g.0 8086 1234 060000 00
+    add_function "$1" 0000:00:20.0 8086 1234 060000 00
     add_function "$1" 0000:00:05.0 8086 1234 060000 00
     head -c 10 /dev/zero >"$1/0000:00:05.0/config"
     add_function "$1" 0000:00:06.0 8086 1234 060000 00
