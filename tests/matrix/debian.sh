@@ -1,0 +1,236 @@
+# SPDX-FileCopyrightText: 2026 KxCommonLib developers
+# SPDX-License-Identifier: MIT
+# shellcheck shell=bash
+#
+# The Debian packages, built and checked by Debian's own tools, each in a root of its own made
+# from a cached minbase tarball: mmdebstrap makes the tarballs, sbuild builds (lintian of the
+# release on the result, blhc on the log), autopkgtest and piuparts test the installed packages,
+# reprotest builds twice. Nothing of the project is installed on this machine. Sourced by ./dev,
+# which provides fail, logged, say, copy_tree, MATRIX_CACHE, BUILD, ROOT and JOBS.
+
+host_mirror() {
+    local mirror
+    mirror=$(awk '/^URIs:/ && $2 !~ /security/ {print $2; exit}' /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
+    [ -n "$mirror" ] || mirror=$(awk '$1 == "deb" && $0 !~ /security/ {print $2; exit}' /etc/apt/sources.list 2>/dev/null || true)
+    echo "${mirror:-http://deb.debian.org/debian}"
+}
+
+tool_version() {
+    dpkg-query -W -f='${Version}' "$1"
+}
+
+# ensure_subordinate_ids: the unshare mode of mmdebstrap and sbuild maps root's files to a
+# subordinate id range. Without one for root, one is added after the ranges already there; no
+# line is changed or removed.
+ensure_subordinate_ids() {
+    local file start
+    for file in /etc/subuid /etc/subgid; do
+        grep -q '^root:' "$file" 2>/dev/null && continue
+        start=$(awk -F: '{end = $2 + $3; if (end > max) max = end} END {print (max > 100000 ? max : 100000)}' \
+            "$file" 2>/dev/null || echo 100000)
+        echo "root:$start:65536" >>"$file"
+        echo "added 'root:$start:65536' to $file: sbuild and mmdebstrap map a root file system's ids into it"
+    done
+}
+
+# tarball NAME: the cached minbase root of NAME (RELEASE or RELEASE-ARCH).
+tarball() {
+    echo "$MATRIX_CACHE/$1.tar.gz"
+}
+
+# make_tarball RELEASE ARCH: the minbase root of RELEASE for ARCH, made anew when missing or older
+# than a week. mmdebstrap leaves its apt lists out; the users of the tarball update them.
+make_tarball() {
+    local release=$1 arch=$2 name file log options=()
+    name=$release-$arch
+    [ "$arch" != "$(dpkg --print-architecture)" ] || name=$release
+    file=$(tarball "$name")
+    log=$MATRIX_CACHE/$name.log
+    if [ -f "$file" ] && [ -z "$(find "$file" -mtime +7)" ]; then
+        return 0
+    fi
+    mkdir -p "$MATRIX_CACHE"
+    # The mirror serves unstable as a dated snapshot whose Release file has expired.
+    [ "$release" != sid ] || options+=(--aptopt='Acquire::Check-Valid-Until "false"')
+    if ! mmdebstrap --mode=unshare --variant=minbase --architectures="$arch" "${options[@]}" \
+        "$release" "$file.tmp.tar.gz" "$(host_mirror)" >"$log" 2>&1; then
+        tail -n 20 "$log"
+        echo "$name: mmdebstrap failed (log: $log)"
+        rm -f "$file.tmp.tar.gz"
+        return 1
+    fi
+    mv "$file.tmp.tar.gz" "$file"
+    echo "$name: minbase root made and cached in $file"
+}
+
+# ensure_tarballs NAME...: the tarballs of NAMEs (RELEASE or RELEASE-ARCH), made side by side:
+# making one barely uses a core.
+ensure_tarballs() {
+    local name pids=() failed=() i=0
+    for name in "$@"; do
+        case $name in
+            *-*) make_tarball "${name%-*}" "${name#*-}" & ;;
+            *) make_tarball "$name" "$(dpkg --print-architecture)" & ;;
+        esac
+        pids+=($!)
+    done
+    for name in "$@"; do
+        wait "${pids[$i]}" || failed+=("$name")
+        i=$((i + 1))
+    done
+    [ ${#failed[@]} -eq 0 ] || fail "no root file system for: ${failed[*]} (logs: $MATRIX_CACHE/NAME.log)"
+}
+
+# make_source_package DIR: the source package of the work tree in DIR (.dsc, an upstream tarball
+# made reproducibly from the tree, the packaging); prints the .dsc.
+make_source_package() {
+    local dir=$1 version name
+    version=$(upstream_version)
+    name=kxcommonlib-$version
+    rm -rf "$dir"
+    copy_tree "$dir/$name"
+    tar -C "$dir" --sort=name --owner=0 --group=0 --numeric-owner --mode=go-w \
+        --mtime="@$(dpkg-parsechangelog -S Timestamp)" --exclude="$name/debian" -cf - "$name" \
+        | xz -9 >"$dir/kxcommonlib_$version.orig.tar.xz"
+    logged "$dir/dpkg-source.log" env -C "$dir" dpkg-source -b "$name"
+    rm -rf "${dir:?}/$name"
+    echo "$dir/kxcommonlib_$(dpkg-parsechangelog -S Version).dsc"
+}
+
+# run_sbuild DIR DSC TARBALL SBUILD_OPTIONS...: sbuild in a fresh root made from TARBALL, with
+# only the declared build dependencies; the results and sbuild.log land in DIR. Each build ends
+# with the abi checks of the library in the package's build tree.
+run_sbuild() {
+    local dir=$1 dsc=$2 root=$3
+    shift 3
+    mkdir -p "$dir"
+    cat >"$dir/sbuild.conf" <<CONF
+\$lintian_require_success = 1;
+\$build_environment = { ${SBUILD_ENVIRONMENT:-} };
+\$unshare_bind_mounts = [ { directory => '$ROOT/tests/matrix', mountpoint => '/kxcommonlib-matrix' } ];
+1;
+CONF
+    STEP_LOG=$dir/sbuild.log
+    if ! SBUILD_CONFIG=$dir/sbuild.conf sbuild --chroot-mode=unshare --chroot="$root" --build-dir="$dir" \
+        --nolog --jobs="$JOBS" --no-run-piuparts --no-run-autopkgtest \
+        --finished-build-commands='/kxcommonlib-matrix/abi-in-build-tree.sh %SBUILD_PKGBUILD_DIR' \
+        "$@" "$dsc" >"$dir/sbuild.log" 2>&1; then
+        grep -E '^(E|W): |^Status: |^Lintian: |failed' "$dir/sbuild.log" | tail -n 30 || true
+        fail "sbuild failed"
+    fi
+}
+
+# check_blhc DIR ARCH: no compiler or linker call of the build log lacks a hardening flag.
+check_blhc() {
+    local log=$1/blhc.log
+    STEP_LOG=$log
+    blhc --debian --all --arch="$2" "$1/sbuild.log" >"$log" 2>&1 \
+        || { cat "$log"; fail "blhc found build commands without the hardening flags"; }
+    echo "blhc $(tool_version blhc): every compiler and linker call is hardened"
+}
+
+# build_release RELEASE: the source package and every binary package of RELEASE, built by sbuild
+# in a clean root of RELEASE, checked by its lintian and by blhc, in build/package/RELEASE.
+build_release() {
+    local release=$1 dir=$BUILD/package/$1 dsc
+    dsc=$(make_source_package "$BUILD/package/source")
+    rm -rf "$dir"
+    run_sbuild "$dir" "$dsc" "$(tarball "$release")" --dist="$(dpkg-parsechangelog -S Distribution)" \
+        --source --arch-all --arch-any --run-lintian --lintian-opts="--fail-on error,warning -I -E -L +pedantic"
+    cp "$BUILD/package/source"/*.orig.tar.xz "$dir/"
+    sed -n '/^| Summary/,$p' "$dir/sbuild.log" | grep -E '^(Build-Time|Lintian|Status):' | paste -sd ' '
+    grep -E '^[EWIPX]: [^ ]+( [a-z]+)?: ' "$dir/sbuild.log" | sed 's/^/    /' || true
+    echo "summary: $release: sbuild $(tool_version sbuild): built in a clean root;" \
+        "lintian $(grep -m1 -oE ' lintian all [^ ]+' "$dir/sbuild.log" | awk '{print $3}'): no error or warning;" \
+        "$(grep -m1 '^abi-in-build-tree: ' "$dir/sbuild.log" | cut -d' ' -f2-)"
+    check_blhc "$dir" "$(dpkg --print-architecture)"
+}
+
+# check_autopkgtest RELEASE: the tests of debian/tests against the installed packages, in a root
+# of RELEASE of their own.
+check_autopkgtest() {
+    local release=$1 dir=$BUILD/package/$1 log=$BUILD/package/$1/autopkgtest.log status=0 results
+    STEP_LOG=$log
+    autopkgtest -U "$dir"/*.changes -- unshare -t "$(tarball "$release")" >"$log" 2>&1 || status=$?
+    [ "$status" -eq 0 ] || { tail -n 60 "$log"; fail "autopkgtest failed (exit status $status)"; }
+    results=$(awk '/@@@@@@ summary/ {on = 1; next} on && /^autopkgtest \[/ {exit} on' "$log")
+    sed 's/^/    /' <<<"$results"
+    echo "summary: $release: autopkgtest $(tool_version autopkgtest):" \
+        "$(awk '{printf "%s%s %s", sep, $1, $2; sep = ", "}' <<<"$results")"
+}
+
+# check_piuparts RELEASE: the packages install, remove and purge cleanly in a minbase root of
+# RELEASE; its mounts stay in a mount namespace of its own.
+check_piuparts() {
+    local release=$1 dir=$BUILD/package/$1 log=$BUILD/package/$1/piuparts.log scratch=$BUILD/piuparts
+    STEP_LOG=$log
+    # piuparts makes device nodes in its scratch root, which /tmp may forbid.
+    mkdir -p "$scratch"
+    if ! unshare --mount --propagation private piuparts -t "$scratch" -b "$(tarball "$release")" \
+        -d "$release" -m "$(host_mirror)" "$dir"/*.changes >"$log" 2>&1; then
+        grep -E 'ERROR|FAIL' "$log" | tail -n 30 || true
+        fail "piuparts failed"
+    fi
+    echo "summary: $release: piuparts $(tool_version piuparts): $(grep -m1 -o 'PASS: .*' "$log")"
+}
+
+# check_reproducible: reprotest builds the packages of this release twice, varying what its
+# build may not depend on, and finds the results identical. File ordering needs FUSE.
+check_reproducible() {
+    local dir=$BUILD/package/reprotest dsc vary=-user_group log
+    log=$dir/reprotest.log
+    dsc=$(make_source_package "$dir/source")
+    if [ ! -c /dev/fuse ]; then
+        vary+=,-fileordering
+        echo "file ordering not varied: this machine has no /dev/fuse for disorderfs"
+    fi
+    STEP_LOG=$log
+    # user_group needs sudo -h, which bookworm's sudo refuses.
+    if ! reprotest --vary="$vary" --store-dir="$dir/out" "$dsc" -- null >"$log" 2>&1; then
+        tail -n 40 "$log"
+        fail "reprotest found the packages not reproducible (diffoscope's report: $dir/out)"
+    fi
+    echo "summary: $RELEASE: reprotest $(tool_version reprotest): reproducible," \
+        "varying everything but: ${vary//-/}"
+}
+
+# --- architectures: the packages of ARCH_RELEASE built for each, their unit tests run
+
+qemu_name() {
+    case $1 in
+        arm64) echo aarch64 ;;
+        armhf) echo arm ;;
+        s390x) echo s390x ;;
+        *) return 1 ;;
+    esac
+}
+
+runs_natively() {
+    [ "$1" = "$(dpkg --print-architecture)" ] || [ "$1" = i386 ]
+}
+
+# build_arch ARCH: the architecture's packages of ARCH_RELEASE, as its buildd builds them: natively
+# for i386 (in an i386 root), cross-built for the others, whose unit tests run under qemu-user
+# (CMake's emulator, through the toolchain file). The symbols file holds at level 4 either way.
+build_arch() {
+    local arch=$1 dir=$BUILD/package/$ARCH_RELEASE-$1 dsc start=$SECONDS qemu tests how
+    dsc=$(make_source_package "$BUILD/package/source")
+    rm -rf "$dir"
+    if runs_natively "$arch"; then
+        SBUILD_ENVIRONMENT="" run_sbuild "$dir" "$dsc" "$(tarball "$ARCH_RELEASE-$arch")" --arch="$arch" \
+            --no-arch-all --arch-any --no-source --dist="$ARCH_RELEASE"
+        how="built natively"
+    else
+        qemu=/usr/bin/qemu-$(qemu_name "$arch")-static
+        SBUILD_ENVIRONMENT="'CMAKE_TOOLCHAIN_FILE' => '/kxcommonlib-matrix/qemu.cmake', \
+'KXCOMMONLIB_QEMU' => '$qemu', 'DEB_BUILD_OPTIONS' => 'crossbuildcanrunhostbinaries parallel=$JOBS'" \
+            run_sbuild "$dir" "$dsc" "$(tarball "$ARCH_RELEASE")" --host="$arch" --profiles=cross \
+            --add-depends=qemu-user-static --no-arch-all --arch-any --no-source --dist="$ARCH_RELEASE"
+        how="cross-built"
+    fi
+    tests=$(grep -Eo '[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$dir/sbuild.log" | tail -n 1)
+    [ -n "$tests" ] || fail "$arch: the package build ran no unit test (log: $dir/sbuild.log)"
+    echo "$arch: $how, ${tests##* } unit tests run$(runs_natively "$arch" || echo ' under qemu') with" \
+        "$(awk '{print $4}' <<<"$tests") failures, the symbols file held;" \
+        "$(grep -m1 '^abi-in-build-tree: ' "$dir/sbuild.log" | cut -d' ' -f2-); $((SECONDS - start)) s"
+}
