@@ -166,8 +166,10 @@ check_piuparts() {
     STEP_LOG=$log
     # piuparts makes device nodes in its scratch root, which /tmp may forbid.
     mkdir -p "$scratch"
+    # Newer debconf leaves its own temporary folder behind, whichever package was purged.
     if ! unshare --mount --propagation private piuparts -t "$scratch" -b "$(tarball "$release")" \
-        -d "$release" -m "$(host_mirror)" "$dir"/*.changes >"$log" 2>&1; then
+        -d "$release" -m "$(host_mirror)" --ignore=/var/cache/debconf/tmp.ci/ \
+        "$dir"/*.changes >"$log" 2>&1; then
         grep -E 'ERROR|FAIL' "$log" | tail -n 30 || true
         fail "piuparts failed"
     fi

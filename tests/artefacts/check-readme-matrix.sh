@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 KxCommonLib developers
+# SPDX-License-Identifier: MIT
+#
+# check-readme-matrix.sh SOURCE_DIR: the README's tables of the releases and architectures
+# checked name exactly those ./dev checks (MATRIX_RELEASES and MATRIX_ARCHES, their one home;
+# amd64 is the machine the others are built on).
+set -euo pipefail
+cd "$1"
+listed() { sed -n "s/^$1=\${KXCOMMONLIB_$1:-\"\\(.*\\)\"}\$/\\1/p" dev | tr ' ' '\n' | sort; }
+releases=$(listed MATRIX_RELEASES)
+arches=$(listed MATRIX_ARCHES)
+readme_releases=$(sed -n 's/^| Debian [^|]*`\([a-z]*\)` |.*/\1/p' README.md | sort)
+readme_arches=$(sed -n '/^### Architectures checked/,/^## /p' README.md \
+    | sed -n 's/^| \(`[a-z0-9]*`\(, `[a-z0-9]*`\)*\) |.*/\1/p' | tr -d '`' | tr ',' '\n' | tr -d ' ' \
+    | grep -vx amd64 | sort)
+status=0
+if [ -z "$releases" ] || [ "$releases" != "$readme_releases" ]; then
+    echo "README.md lists the releases $(echo $readme_releases), ./dev checks $(echo $releases)"
+    status=1
+fi
+if [ -z "$arches" ] || [ "$arches" != "$readme_arches" ]; then
+    echo "README.md lists the architectures $(echo $readme_arches), ./dev checks $(echo $arches)"
+    status=1
+fi
+[ "$status" -ne 0 ] || echo "README.md names the releases ($(echo $releases)) and architectures ($(echo $arches)) ./dev checks"
+exit "$status"
