@@ -332,15 +332,21 @@ std::vector<PciAddress> randomAddresses()
     return addresses;
 }
 
-void BM_Sort_PciAddress(benchmark::State &state)
+// Each iteration sorts a fresh copy of values, with their own operator<.
+template<typename Value>
+void sortCopies(benchmark::State &state, const std::vector<Value> &values)
 {
-    const std::vector<PciAddress> addresses = randomAddresses();
-    std::vector<PciAddress> work;
+    std::vector<Value> work;
     for (auto _ : state) {
-        work = addresses;
+        work = values;
         std::sort(work.begin(), work.end());
         benchmark::DoNotOptimize(work.data());
     }
+}
+
+void BM_Sort_PciAddress(benchmark::State &state)
+{
+    sortCopies(state, randomAddresses());
 }
 BENCHMARK(BM_Sort_PciAddress)->Unit(benchmark::kMillisecond);
 
@@ -349,12 +355,7 @@ void BM_Sort_FloorAddress(benchmark::State &state)
     std::vector<FloorAddress> addresses;
     for (const PciAddress &a : randomAddresses())
         addresses.emplace_back(a.segment(), a.bus(), a.device(), a.function());
-    std::vector<FloorAddress> work;
-    for (auto _ : state) {
-        work = addresses;
-        std::sort(work.begin(), work.end());
-        benchmark::DoNotOptimize(work.data());
-    }
+    sortCopies(state, addresses);
 }
 BENCHMARK(BM_Sort_FloorAddress)->Unit(benchmark::kMillisecond);
 
@@ -364,12 +365,7 @@ void BM_Sort_IntegerKey(benchmark::State &state)
     for (const PciAddress &a : randomAddresses())
         keys.push_back((quint64(a.segment()) << 24) | (quint64(a.bus()) << 16)
                        | (quint64(a.device()) << 8) | a.function());
-    std::vector<quint64> work;
-    for (auto _ : state) {
-        work = keys;
-        std::sort(work.begin(), work.end());
-        benchmark::DoNotOptimize(work.data());
-    }
+    sortCopies(state, keys);
 }
 BENCHMARK(BM_Sort_IntegerKey)->Unit(benchmark::kMillisecond);
 
