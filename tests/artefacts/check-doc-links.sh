@@ -14,4 +14,8 @@ fi
 config=$html/../linkcheckerrc
 printf '[AnchorCheck]\n' >"$config"
 chmod 644 "$config"
-"$linkchecker" --no-status --config="$config" "$html/index.html"
+# Doxygen 1.9.8 and later name the search box's icons in custom properties of doxygen.css that
+# search/search.css uses, so a browser looks for them in search/, where they are; linkchecker
+# resolves them against doxygen.css instead.
+"$linkchecker" --no-status --config="$config" --ignore-url='/html/mag(_sel|_d|_seld)?\.svg$' \
+    "$html/index.html"
