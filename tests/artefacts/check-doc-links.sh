@@ -17,5 +17,7 @@ chmod 644 "$config"
 # Doxygen 1.9.8 and later name the search box's icons in custom properties of doxygen.css that
 # search/search.css uses, so a browser looks for them in search/, where they are; linkchecker
 # resolves them against doxygen.css instead.
+# Doxygen 1.17 puts a row of letters over each index of members but no anchors for them on a page
+# that it does not divide by letter (a short one); the page itself is whole.
 "$linkchecker" --no-status --config="$config" --ignore-url='/html/mag(_sel|_d|_seld)?\.svg$' \
-    "$html/index.html"
+    --ignore-url='/html/(functions|globals)[a-z_]*\.html#index_.$' "$html/index.html"
