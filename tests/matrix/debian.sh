@@ -115,7 +115,7 @@ CONF
         --nolog --jobs="$JOBS" --no-run-piuparts --no-run-autopkgtest \
         --finished-build-commands='/kxcommonlib-matrix/abi-in-build-tree.sh %SBUILD_PKGBUILD_DIR' \
         "$@" "$dsc" >"$dir/sbuild.log" 2>&1; then
-        grep -E '^(E|W): |^Status: |^Lintian: |failed' "$dir/sbuild.log" | tail -n 30 || true
+        grep -E '^(E|W): |^Status: |^Lintian: |error:|failed' "$dir/sbuild.log" | tail -n 30 || true
         fail "sbuild failed"
     fi
 }
@@ -125,7 +125,7 @@ check_blhc() {
     local log=$1/blhc.log
     STEP_LOG=$log
     blhc --debian --all --arch="$2" "$1/sbuild.log" >"$log" 2>&1 \
-        || { cat "$log"; fail "blhc found build commands without the hardening flags"; }
+        || { tail -n 20 "$log"; fail "blhc found build commands without the hardening flags"; }
     echo "blhc $(tool_version blhc): every compiler and linker call is hardened"
 }
 
@@ -181,6 +181,7 @@ check_piuparts() {
 check_reproducible() {
     local dir=$BUILD/package/reprotest dsc vary=-user_group log
     log=$dir/reprotest.log
+    rm -rf "$dir"
     dsc=$(make_source_package "$dir/source")
     if [ ! -c /dev/fuse ]; then
         vary+=,-fileordering
