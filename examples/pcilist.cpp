@@ -129,7 +129,7 @@ private:
             return failed(KxStatusResult::IoError,
                           QStringLiteral("%1 holds %2 of the %3 bytes of a configuration header")
                                   .arg(path)
-                                  .arg(std::max<qsizetype>(bytes.size(), 0))
+                                  .arg(bytes.size())
                                   .arg(ConfigHeaderSize));
         }
         return KxReadResultByteArray(bytes);

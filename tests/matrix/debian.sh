@@ -129,15 +129,15 @@ check_blhc() {
     echo "blhc $(tool_version blhc): every compiler and linker call is hardened"
 }
 
-# build_release RELEASE: the source package and every binary package of RELEASE, built by sbuild
-# in a clean root of RELEASE, checked by its lintian and by blhc, in build/package/RELEASE.
+# build_release RELEASE DSC: the source package and every binary package of RELEASE, built from
+# DSC by sbuild in a clean root of RELEASE, checked by its lintian and by blhc, in
+# build/package/RELEASE.
 build_release() {
-    local release=$1 dir=$BUILD/package/$1 dsc
-    dsc=$(make_source_package "$BUILD/package/source")
+    local release=$1 dsc=$2 dir=$BUILD/package/$1
     rm -rf "$dir"
     run_sbuild "$dir" "$dsc" "$(tarball "$release")" --dist="$(dpkg-parsechangelog -S Distribution)" \
         --source --arch-all --arch-any --run-lintian --lintian-opts="--fail-on error,warning -I -E -L +pedantic"
-    cp "$BUILD/package/source"/*.orig.tar.xz "$dir/"
+    cp "$(dirname "$dsc")"/*.orig.tar.xz "$dir/"
     sed -n '/^| Summary/,$p' "$dir/sbuild.log" | grep -E '^(Build-Time|Lintian|Status):' | paste -sd ' '
     grep -E '^[EWIPX]: [^ ]+( [a-z]+)?: ' "$dir/sbuild.log" | sed 's/^/    /' || true
     echo "summary: $release: sbuild $(tool_version sbuild): built in a clean root;" \
@@ -176,13 +176,13 @@ check_piuparts() {
     echo "summary: $release: piuparts $(tool_version piuparts): $(grep -m1 -o 'PASS: .*' "$log")"
 }
 
-# check_reproducible: reprotest builds the packages of this release twice, varying what its
-# build may not depend on, and finds the results identical. File ordering needs FUSE.
+# check_reproducible DSC: reprotest builds the packages of DSC for this release twice, varying
+# what its build may not depend on, and finds the results identical. File ordering needs FUSE.
 check_reproducible() {
-    local dir=$BUILD/package/reprotest dsc vary=-user_group log
+    local dsc=$1 dir=$BUILD/package/reprotest vary=-user_group log
     log=$dir/reprotest.log
     rm -rf "$dir"
-    dsc=$(make_source_package "$dir/source")
+    mkdir -p "$dir"
     if [ ! -c /dev/fuse ]; then
         vary+=,-fileordering
         echo "file ordering not varied: this machine has no /dev/fuse for disorderfs"
@@ -212,12 +212,11 @@ runs_natively() {
     [ "$1" = "$(dpkg --print-architecture)" ] || [ "$1" = i386 ]
 }
 
-# build_arch ARCH: the architecture's packages of ARCH_RELEASE, as its buildd builds them: natively
+# build_arch ARCH DSC: the architecture's packages of ARCH_RELEASE, as its buildd builds them: natively
 # for i386 (in an i386 root), cross-built for the others, whose unit tests run under qemu-user
 # (CMake's emulator, through the toolchain file). The symbols file holds at level 4 either way.
 build_arch() {
-    local arch=$1 dir=$BUILD/package/$ARCH_RELEASE-$1 dsc start=$SECONDS qemu tests how
-    dsc=$(make_source_package "$BUILD/package/source")
+    local arch=$1 dsc=$2 dir=$BUILD/package/$ARCH_RELEASE-$1 start=$SECONDS qemu tests how
     rm -rf "$dir"
     if runs_natively "$arch"; then
         SBUILD_ENVIRONMENT="" run_sbuild "$dir" "$dsc" "$(tarball "$ARCH_RELEASE-$arch")" --arch="$arch" \
