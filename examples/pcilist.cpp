@@ -15,15 +15,19 @@
 #include <QtCore/qcommandlineparser.h>
 #include <QtCore/qcoreapplication.h>
 #include <QtCore/qdebug.h>
-#include <QtCore/qdir.h>
-#include <QtCore/qendian.h>
 #include <QtCore/qfile.h>
-#include <QtCore/qfileinfo.h>
 #include <QtCore/qtextstream.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace KxCommon;
 
@@ -57,12 +61,15 @@ QString nameOf(Enum value)
     return text;
 }
 
-std::optional<unsigned int> hexNumber(QStringView digits)
+// The number that 1 to 8 hex digits give, or nothing.
+std::optional<quint32> hexNumber(QStringView digits)
 {
-    unsigned int number = 0;
+    if (digits.isEmpty() || digits.size() > 8)
+        return std::nullopt;
+    quint32 number = 0;
     for (const QChar digit : digits) {
         const char16_t unit = digit.unicode();
-        unsigned int value = 0;
+        quint32 value = 0;
         if (unit >= u'0' && unit <= u'9')
             value = unit - u'0';
         else if (unit >= u'a' && unit <= u'f')
@@ -76,22 +83,77 @@ std::optional<unsigned int> hexNumber(QStringView digits)
     return number;
 }
 
-// The address a sysfs folder name such as "0000:00:1f.3" gives: segment (domain), bus, device
-// and function in hex. The library has no text form for addresses, so a reader parses its own.
-std::optional<PciAddress> parseFunctionName(const QString &name)
+// What a sysfs folder name such as "0000:00:1f.3" gives: the address, or why there is none.
+struct ParsedName
 {
-    if (name.size() != 12 || name.at(4) != u':' || name.at(7) != u':' || name.at(10) != u'.')
-        return std::nullopt;
+    std::optional<PciAddress> address;
+    QString problem;
+};
+
+// The folder name is domain:bus:device.function in hex. The kernel writes the domain with at
+// least four digits, and with more where it numbers domains from 10000 (as behind a volume
+// management controller); the library has no text form for addresses, so a reader parses its own.
+ParsedName parseFunctionName(const QString &name)
+{
     const QStringView text(name);
-    const auto segment = hexNumber(text.mid(0, 4));
-    const auto bus = hexNumber(text.mid(5, 2));
-    const auto device = hexNumber(text.mid(8, 2));
-    const auto function = hexNumber(text.mid(11, 1));
-    if (!segment || !bus || !device || !function || *device > 0x1f || *function > 7)
-        return std::nullopt;
-    return PciAddress(static_cast<unsigned short>(*segment), static_cast<unsigned char>(*bus),
-                      static_cast<unsigned char>(*device), static_cast<unsigned char>(*function));
+    const qsizetype domainDigits = text.size() - 8;
+    if (domainDigits < 4 || text.at(domainDigits) != u':' || text.at(domainDigits + 3) != u':'
+        || text.at(domainDigits + 6) != u'.') {
+        return {std::nullopt, QStringLiteral("not a PCI function name (DDDD:BB:DD.F)")};
+    }
+    const auto domain = hexNumber(text.first(domainDigits));
+    const auto bus = hexNumber(text.mid(domainDigits + 1, 2));
+    const auto device = hexNumber(text.mid(domainDigits + 4, 2));
+    const auto function = hexNumber(text.mid(domainDigits + 7, 1));
+    if (!domain || !bus || !device || !function || *device > 0x1f || *function > 7)
+        return {std::nullopt, QStringLiteral("not a PCI function name (DDDD:BB:DD.F)")};
+    if (*domain > 0xffff) {
+        return {std::nullopt,
+                QStringLiteral("domain %1 does not fit the 16-bit segment of a PciAddress")
+                        .arg(text.first(domainDigits))};
+    }
+    return {PciAddress(static_cast<unsigned short>(*domain), static_cast<unsigned char>(*bus),
+                       static_cast<unsigned char>(*device), static_cast<unsigned char>(*function)),
+            QString()};
 }
+
+// The kind of failure a system call's errno names.
+KxStatusResult::ErrorType errorTypeOf(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return KxStatusResult::NotFoundError;
+    case EACCES:
+    case EPERM:
+        return KxStatusResult::AccessDeniedError;
+    default:
+        return KxStatusResult::IoError;
+    }
+}
+
+QString errorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Closes a file descriptor when it goes out of scope.
+class FileDescriptor
+{
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) { }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
 
 // The configuration header of one function, read once from its `config` file. Every field read
 // from it is a typed read result that carries the status of that read.
@@ -114,22 +176,47 @@ private:
         return result;
     }
 
+    static KxReadResultByteArray failed(int error, const QString &what, const QString &path)
+    {
+        return failed(errorTypeOf(error),
+                      QStringLiteral("cannot %1 %2: %3").arg(what, path, errorText(error)));
+    }
+
+    // Exactly the header, with the system calls themselves: whatever fails says why, in its
+    // own errno. A buffered read would pull in the whole configuration space, and sysfs reads
+    // every byte of it from the device.
     static KxReadResultByteArray read(const QString &path)
     {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            const QFileInfo info(path);
-            const auto type = !info.exists() ? KxStatusResult::NotFoundError
-                    : !info.isReadable()     ? KxStatusResult::AccessDeniedError
-                                             : KxStatusResult::IoError;
-            return failed(type, QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
+        const QByteArray name = QFile::encodeName(path);
+        // Not blocking: a FIFO put where the file belongs would otherwise wait for a writer.
+        const FileDescriptor file(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        if (file.get() < 0)
+            return failed(errno, QStringLiteral("open"), path);
+        struct stat info;
+        if (::fstat(file.get(), &info) != 0)
+            return failed(errno, QStringLiteral("examine"), path);
+        if (!S_ISREG(info.st_mode)) {
+            return failed(KxStatusResult::UnsupportedError,
+                          QStringLiteral("%1 is not a regular file").arg(path));
         }
-        const QByteArray bytes = file.read(ConfigHeaderSize);
-        if (bytes.size() < ConfigHeaderSize) {
+        QByteArray bytes(ConfigHeaderSize, Qt::Uninitialized);
+        qsizetype size = 0;
+        while (size < ConfigHeaderSize) {
+            const ssize_t count = ::pread(file.get(), bytes.data() + size,
+                                          static_cast<size_t>(ConfigHeaderSize - size), size);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count < 0)
+                return failed(errno, QStringLiteral("read"), path);
+            if (count == 0)
+                break;
+            size += count;
+        }
+        if (size < ConfigHeaderSize) {
             return failed(KxStatusResult::IoError,
                           QStringLiteral("%1 holds %2 of the %3 bytes of a configuration header")
                                   .arg(path)
-                                  .arg(bytes.size())
+                                  .arg(size)
                                   .arg(ConfigHeaderSize));
         }
         return KxReadResultByteArray(bytes);
@@ -141,6 +228,8 @@ private:
     {
         Result result;
         if (m_bytes.isError()) {
+            // Assigning through the base class copies the status (flag, kind and message) and
+            // leaves the result's own value and value type as they are.
             static_cast<KxStatusResult &>(result) = m_bytes;
             return result;
         }
@@ -201,36 +290,68 @@ const KxReadResult *firstFailure(const Function &function)
     return nullptr;
 }
 
+// The outcome of a listing: CompletionResultBase(canceled, succeeded, message). The message
+// says how the listing went whether or not it succeeded, though the member that returns it is
+// named errorMessage().
+CompletionResultBase failedListing(const QString &message)
+{
+    return CompletionResultBase(/*wasCanceled=*/false, /*hasSucceeded=*/false, message);
+}
+
+// The entries of a folder, in no particular order, or the errno of the call that failed.
+// Names that begin with a dot are left out, as lspci leaves them out.
+std::optional<QStringList> folderEntries(const QString &folder, int *error)
+{
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) {
+        *error = errno;
+        return std::nullopt;
+    }
+    QStringList names;
+    errno = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (entry->d_name[0] != '.')
+            names.append(QFile::decodeName(entry->d_name));
+    }
+    *error = errno;
+    ::closedir(dir);
+    if (*error != 0)
+        return std::nullopt;
+    return names;
+}
+
 CompletionResultBase listFunctions(const QString &folder, bool alwaysWithDomain, bool verbose)
 {
-    const QDir devices(folder);
-    if (!devices.exists()) {
-        return CompletionResultBase(false, false, QStringLiteral("%1: no such folder").arg(folder));
+    if (folder.isEmpty())
+        return failedListing(QStringLiteral("no device folder given (--sysfs DIR)"));
+    int error = 0;
+    const std::optional<QStringList> names = folderEntries(folder, &error);
+    if (!names) {
+        return failedListing(
+                QStringLiteral("cannot list the folder %1: %2").arg(folder, errorText(error)));
     }
-    // Unsorted: the order is the address order, which only PciAddress knows.
-    const QStringList names = devices.entryList(
-            QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
 
-    ProgressArgs progress(0, static_cast<int>(names.size()), 0,
+    ProgressArgs progress(0, static_cast<int>(names->size()), 0,
                           QStringLiteral("reading configuration headers"));
     std::vector<Function> functions;
     int failures = 0;
-    for (const QString &name : names) {
+    for (const QString &name : *names) {
         progress.step();
         if (verbose) {
             err() << QCoreApplication::applicationName() << ": " << progress.message() << ' '
                   << progress.current() << " of " << progress.max() << ": " << name << Qt::endl;
         }
-        const std::optional<PciAddress> address = parseFunctionName(name);
-        if (!address) {
-            err() << QCoreApplication::applicationName() << ": " << name
-                  << ": not a PCI function name (DDDD:BB:DD.F)" << Qt::endl;
+        const ParsedName parsed = parseFunctionName(name);
+        if (!parsed.address) {
+            err() << QCoreApplication::applicationName() << ": " << name << ": " << parsed.problem
+                  << Qt::endl;
             ++failures;
             continue;
         }
-        const ConfigHeader header(devices.filePath(name + QStringLiteral("/config")));
-        Function function{*address, header.read16(VendorIdOffset), header.read16(DeviceIdOffset),
-                          header.read8(RevisionOffset), header.read24(ClassCodeOffset)};
+        const ConfigHeader header(folder + u'/' + name + QStringLiteral("/config"));
+        Function function{*parsed.address, header.read16(VendorIdOffset),
+                          header.read16(DeviceIdOffset), header.read8(RevisionOffset),
+                          header.read24(ClassCodeOffset)};
         if (const KxReadResult *failure = firstFailure(function)) {
             report(name, *failure);
             ++failures;
@@ -239,6 +360,7 @@ CompletionResultBase listFunctions(const QString &folder, bool alwaysWithDomain,
         functions.push_back(function);
     }
 
+    // Sorted by address, which only PciAddress knows: the entries came in the folder's order.
     std::sort(functions.begin(), functions.end(),
               [](const Function &a, const Function &b) { return a.address < b.address; });
     const bool withDomain = alwaysWithDomain
@@ -250,13 +372,11 @@ CompletionResultBase listFunctions(const QString &folder, bool alwaysWithDomain,
 
     const QString summary = QStringLiteral("listed %1 of %2 entries of %3")
                                     .arg(functions.size())
-                                    .arg(names.size())
+                                    .arg(names->size())
                                     .arg(folder);
-    if (failures != 0) {
-        return CompletionResultBase(
-                false, false, summary + QStringLiteral("; %1 could not be read").arg(failures));
-    }
-    return CompletionResultBase(false, true, summary);
+    if (failures != 0)
+        return failedListing(summary + QStringLiteral("; %1 could not be read").arg(failures));
+    return CompletionResultBase(/*wasCanceled=*/false, /*hasSucceeded=*/true, summary);
 }
 
 } // namespace
@@ -287,6 +407,7 @@ int main(int argc, char *argv[])
 
     const CompletionResultBase completion
             = listFunctions(parser.value(sysfs), parser.isSet(domains), parser.isSet(verbose));
+    // errorMessage() holds the summary of a listing that succeeded, too: --verbose shows it.
     if (!completion.succeeded() || parser.isSet(verbose))
         err() << QCoreApplication::applicationName() << ": " << completion.errorMessage()
               << Qt::endl;

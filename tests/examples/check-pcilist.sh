@@ -2,11 +2,13 @@
 # SPDX-FileCopyrightText: 2026 KxCommonLib developers
 # SPDX-License-Identifier: MIT
 #
-# check-pcilist.sh PROGRAM WORKDIR: kxcommon-pcilist on made-up sysfs trees lists what `lspci -n`
-# lists for them (the listing held here where pciutils is not installed), reports each entry it
-# cannot read with the error type's name, goes on, and exits 1 when any read failed.
+# check-pcilist.sh PROGRAM WORKDIR [LIBRARY]: kxcommon-pcilist on made-up sysfs trees lists what
+# `lspci -n` lists for them (the listing held here where pciutils is not installed), reports each
+# entry it cannot read with the error type's name and the reason, goes on, and exits 1 when any
+# read failed. LIBRARY is the KxCommonLib the program was linked against, where it is not in the
+# loader's path: the permission cases run the program as an unprivileged user, from a copy.
 set -euo pipefail
-program=$1 work=$2
+program=$1 work=$2 library=${3:-}
 # shellcheck source=tests/examples/pcilist-fixtures.sh
 . "$(dirname "$0")/pcilist-fixtures.sh"
 
@@ -49,16 +51,20 @@ check "a good tree: the listing" "$expected" "$listing"
 check "a good tree: exit status 0 and nothing on stderr" "0 " "$status $(cat "$work/good.err")"
 
 status=0
-listing=$("$program" --sysfs "$work/mixed/devices" 2>"$work/mixed.err") || status=$?
+# A FIFO as config would block a reader that waits for a writer: the timeout ends such a run.
+listing=$(timeout 60 "$program" --sysfs "$work/mixed/devices" 2>"$work/mixed.err") || status=$?
 check "broken entries are left out, the rest is listed" "$expected" "$listing"
 check "broken entries: exit status 1" 1 "$status"
 reports=$(sed "s|$work/mixed/devices|DEVICES|g" "$work/mixed.err" | LC_ALL=C sort)
 check "broken entries: one report each, with the error type's name and the file" \
     "kxcommon-pcilist: 0000:00:05.0: KxCommon::KxStatusResult::IoError: DEVICES/0000:00:05.0/config holds 10 of the 64 bytes of a configuration header
 kxcommon-pcilist: 0000:00:06.0: KxCommon::KxStatusResult::NotFoundError: cannot open DEVICES/0000:00:06.0/config: No such file or directory
+kxcommon-pcilist: 0000:00:07.0: KxCommon::KxStatusResult::UnsupportedError: DEVICES/0000:00:07.0/config is not a regular file
+kxcommon-pcilist: 0000:00:08.0: KxCommon::KxStatusResult::IoError: cannot read DEVICES/0000:00:08.0/config: Input/output error
 kxcommon-pcilist: 0000:00:1g.0: not a PCI function name (DDDD:BB:DD.F)
 kxcommon-pcilist: 0000:00:20.0: not a PCI function name (DDDD:BB:DD.F)
-kxcommon-pcilist: listed 6 of 10 entries of DEVICES; 4 could not be read" "$reports"
+kxcommon-pcilist: 10000:e0:06.0: domain 10000 does not fit the 16-bit segment of a PciAddress
+kxcommon-pcilist: listed 6 of 13 entries of DEVICES; 7 could not be read" "$reports"
 
 if [ -n "$lspci" ]; then
     expected=$(oracle "$work/domain0") expected_d=$(oracle "$work/domain0" -D)
@@ -70,10 +76,54 @@ check "domain 0 only, bus 03 too: no domain, revision 0 not shown" "$expected" \
     "$("$program" --sysfs "$work/domain0/devices")"
 check "-D: the domain on every line" "$expected_d" "$("$program" -D --sysfs "$work/domain0/devices")"
 
+# run_failing NAME EXPECTED PROGRAM ARGS...: the run exits 1, lists nothing and reports EXPECTED.
+run_failing() {
+    local name=$1 expected=$2 status=0 output
+    shift 2
+    output=$("$@" 2>&1 >"$work/failing.out") || status=$?
+    check "$name: exit status 1, reported, nothing listed" "1 $expected" "$status $(cat "$work/failing.out")$output"
+}
+: >"$work/a-file"
+run_failing "a missing folder" "kxcommon-pcilist: cannot list the folder $work/missing: No such file or directory" \
+    "$program" --sysfs "$work/missing"
+run_failing "a file in place of the folder" "kxcommon-pcilist: cannot list the folder $work/a-file: Not a directory" \
+    "$program" --sysfs "$work/a-file"
+run_failing "an empty folder name" "kxcommon-pcilist: no device folder given (--sysfs DIR)" \
+    "$program" --sysfs ''
+
+# The permission cases need a user that the modes apply to: root reads everything. As root the
+# program runs as nobody, from a copy in a folder that nobody can reach.
+unprivileged=()
+if [ "$(id -u)" -eq 0 ]; then
+    if ! command -v setpriv >/dev/null; then
+        echo "skipped: the permission cases (root, and no setpriv to run the program as nobody)"
+        [ "$failures" -eq 0 ] || { echo "$failures checks failed"; exit 1; }
+        exit 0
+    fi
+    unprivileged=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+perm=$(mktemp -d)
+trap 'chmod -R u+rwx "$perm"; rm -rf "$perm"' EXIT
+chmod 755 "$perm"
+cp "$program" "$perm/kxcommon-pcilist"
+case "$library" in
+    *.so | *.so.*)
+        cp -P "$(dirname "$library")"/libKxCommonLib.so* "$perm/"
+        unprivileged=(env LD_LIBRARY_PATH="$perm" "${unprivileged[@]}")
+        ;;
+esac
+mkdir -p "$perm/closed" "$perm/function"
+good_tree "$perm/closed"
+chmod 000 "$perm/closed"
+run_failing "a folder that cannot be read" "kxcommon-pcilist: cannot list the folder $perm/closed: Permission denied" \
+    "${unprivileged[@]}" "$perm/kxcommon-pcilist" --sysfs "$perm/closed"
+add_function "$perm/function" 0000:00:01.0 8086 1234 060000 00
+chmod 000 "$perm/function/0000:00:01.0"
 status=0
-"$program" --sysfs "$work/missing" >"$work/missing.out" 2>"$work/missing.err" || status=$?
-check "a missing folder: exit status 1, reported, nothing listed" \
-    "1 kxcommon-pcilist: $work/missing: no such folder" \
-    "$status $(cat "$work/missing.out" "$work/missing.err")"
+"${unprivileged[@]}" "$perm/kxcommon-pcilist" --sysfs "$perm/function" >"$work/function.out" 2>"$work/function.err" || status=$?
+check "a function folder that cannot be read: AccessDeniedError, with the reason" \
+    "1 kxcommon-pcilist: 0000:00:01.0: KxCommon::KxStatusResult::AccessDeniedError: cannot open $perm/function/0000:00:01.0/config: Permission denied
+kxcommon-pcilist: listed 0 of 1 entries of $perm/function; 1 could not be read" \
+    "$status $(cat "$work/function.out" "$work/function.err")"
 
 [ "$failures" -eq 0 ] || { echo "$failures checks failed"; exit 1; }

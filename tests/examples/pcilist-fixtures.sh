@@ -47,13 +47,22 @@ LISTING
 }
 
 # broken_entries DEVICES: entries the example reports and leaves out: names that do not parse
-# (a letter that is no hex digit, a device number above 1f), a config shorter than its header, a
-# function without a config.
+# (a letter that is no hex digit, a device number above 1f), a domain above ffff, a config
+# shorter than its header, a function without a config, a config that is a FIFO and one whose
+# read fails with EIO (/proc/self/mem at address 0); and a name that begins with a dot, which it
+# skips as lspci does.
 broken_entries() {
     add_function "$1" 0000:00:1g.0 8086 1234 060000 00
     add_function "$1" 0000:00:20.0 8086 1234 060000 00
+    add_function "$1" 10000:e0:06.0 8086 1234 060000 00
     add_function "$1" 0000:00:05.0 8086 1234 060000 00
     head -c 10 /dev/zero >"$1/0000:00:05.0/config"
     add_function "$1" 0000:00:06.0 8086 1234 060000 00
     rm "$1/0000:00:06.0/config"
+    add_function "$1" 0000:00:07.0 8086 1234 060000 00
+    rm "$1/0000:00:07.0/config"
+    mkfifo "$1/0000:00:07.0/config"
+    add_function "$1" 0000:00:08.0 8086 1234 060000 00
+    ln -sfn /proc/self/mem "$1/0000:00:08.0/config"
+    add_function "$1" .0000:00:09.0 8086 1234 060000 00
 }
