@@ -33,8 +33,10 @@ using namespace KxCommon;
 
 namespace {
 
-// Every function's configuration space starts with this standard header; lspci needs all of it.
+// Every function's configuration space starts with this standard header: lspci lists no function
+// whose config file is shorter. The listing uses its first 12 bytes only.
 constexpr qsizetype ConfigHeaderSize = 64;
+constexpr qsizetype ListedSize = 12;
 constexpr int VendorIdOffset = 0;
 constexpr int DeviceIdOffset = 2;
 constexpr int RevisionOffset = 8;
@@ -182,9 +184,10 @@ private:
                       QStringLiteral("cannot %1 %2: %3").arg(what, path, errorText(error)));
     }
 
-    // Exactly the header, with the system calls themselves: whatever fails says why, in its
-    // own errno. A buffered read would pull in the whole configuration space, and sysfs reads
-    // every byte of it from the device.
+    // The bytes the listing uses, read with the system calls themselves: whatever fails says why,
+    // in its own errno. On the real sysfs every byte read is a configuration access of the device,
+    // slow and serialised in the kernel, so nothing more is read (a buffered read would pull in the
+    // whole space); the file's size tells whether it holds the whole header.
     static KxReadResultByteArray read(const QString &path)
     {
         const QByteArray name = QFile::encodeName(path);
@@ -199,11 +202,11 @@ private:
             return failed(KxStatusResult::UnsupportedError,
                           QStringLiteral("%1 is not a regular file").arg(path));
         }
-        QByteArray bytes(ConfigHeaderSize, Qt::Uninitialized);
+        QByteArray bytes(ListedSize, Qt::Uninitialized);
         qsizetype size = 0;
-        while (size < ConfigHeaderSize) {
+        while (size < ListedSize) {
             const ssize_t count = ::pread(file.get(), bytes.data() + size,
-                                          static_cast<size_t>(ConfigHeaderSize - size), size);
+                                          static_cast<size_t>(ListedSize - size), size);
             if (count < 0 && errno == EINTR)
                 continue;
             if (count < 0)
@@ -212,11 +215,11 @@ private:
                 break;
             size += count;
         }
-        if (size < ConfigHeaderSize) {
+        if (size < ListedSize || info.st_size < ConfigHeaderSize) {
             return failed(KxStatusResult::IoError,
                           QStringLiteral("%1 holds %2 of the %3 bytes of a configuration header")
                                   .arg(path)
-                                  .arg(size)
+                                  .arg(size < ListedSize ? size : info.st_size)
                                   .arg(ConfigHeaderSize));
         }
         return KxReadResultByteArray(bytes);
