@@ -30,6 +30,7 @@ class KxReadResultPciAddress;
 /**
  * \brief What a read operation returns: a status plus the value read, tagged with its kind.
  *
+ * A read result is a KxStatusResult, its public base, and carries the value beside the status.
  * The value is held in a QVariant and never converted or checked against the tag: after
  * setVariantValue() it may hold any kind, and valueType() still returns the tag the result was
  * built with. Moving a result copies it; the source keeps its contents.
@@ -123,7 +124,7 @@ private:
 };
 
 /**
- * \brief A read result that holds an unsigned 8-bit number; its value type is TypeUInt8.
+ * \brief A KxReadResult that holds an unsigned 8-bit number; its value type is TypeUInt8.
  *
  * Stored as a non-negative \c int; value() returns the low 8 bits of QVariant::toUInt(), 0 when the
  * stored value is no number.
@@ -163,7 +164,7 @@ public:
 };
 
 /**
- * \brief A read result that holds an unsigned 16-bit number; its value type is TypeUInt16.
+ * \brief A KxReadResult that holds an unsigned 16-bit number; its value type is TypeUInt16.
  *
  * Stored as a non-negative \c int; value() returns the low 16 bits of QVariant::toUInt(), 0 when
  * the stored value is no number.
@@ -203,7 +204,7 @@ public:
 };
 
 /**
- * \brief A read result that holds an unsigned 32-bit number; its value type is TypeUInt32.
+ * \brief A KxReadResult that holds an unsigned 32-bit number; its value type is TypeUInt32.
  *
  * Stored as an <tt>unsigned int</tt>; value() returns QVariant::toUInt(), 0 when the stored value
  * is no number.
@@ -243,7 +244,7 @@ public:
 };
 
 /**
- * \brief A read result that holds an unsigned 64-bit number; its value type is TypeUInt64.
+ * \brief A KxReadResult that holds an unsigned 64-bit number; its value type is TypeUInt64.
  *
  * Stored as an <tt>unsigned long long</tt>; value() returns the 64 bits of QVariant::toLongLong()
  * taken as unsigned, 0 when the stored value is no number.
@@ -283,7 +284,7 @@ public:
 };
 
 /**
- * \brief A read result that holds raw bytes; its value type is TypeByteArray.
+ * \brief A KxReadResult that holds raw bytes; its value type is TypeByteArray.
  *
  * Stored as a QByteArray; value() returns QVariant::toByteArray(), empty when the stored value has
  * no such conversion.
@@ -320,7 +321,7 @@ public:
 };
 
 /**
- * \brief A read result that holds text; its value type is TypeString.
+ * \brief A KxReadResult that holds text; its value type is TypeString.
  *
  * Stored as a QString; value() returns QVariant::toString(), empty when the stored value has no
  * such conversion.
@@ -359,7 +360,7 @@ public:
 };
 
 /**
- * \brief A read result that holds a PCI function address; its value type is TypePciAddress.
+ * \brief A KxReadResult that holds a PCI function address; its value type is TypePciAddress.
  *
  * Stored as a PciAddress under its own meta type; value() returns the stored address, or the
  * all-zero address when the stored value is of another kind that Qt cannot convert.

@@ -27,6 +27,8 @@ namespace KxCommon {
  * The three fields are independent: the library stores them for its callers and never
  * interprets them. Setting a message or a type does not set the error flag, and clearing the
  * flag clears neither. Moving a status copies it; the source keeps its contents.
+ *
+ * Every read result carries one: KxReadResult and its typed read results derive from this class.
  */
 class KXCOMMONLIB_EXPORT KxStatusResult
 {

@@ -49,6 +49,9 @@ KXCOMMONLIB_EXPORT bool operator!=(KxVersion &a, KxVersion &b);
  * Versions order by major revision, then minor revision, then build, then revision. Revisions
  * compare as lower-cased text, code unit by code unit, never as numbers: "RC1" equals "rc1",
  * and "10" orders before "9". The sem-ver text takes no part.
+ *
+ * A revision is not a pre-release: "7.0.13" keeps the revision "0", which orders before
+ * letters, so 7.0.13 orders before 7.0.13.RC1; and 7.0.13.10 orders before 7.0.13.9.
  * \relates KxVersion
  */
 KXCOMMONLIB_EXPORT bool operator<(KxVersion &a, KxVersion &b);

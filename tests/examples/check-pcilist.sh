@@ -57,7 +57,7 @@ check "broken entries are left out, the rest is listed" "$expected" "$listing"
 check "broken entries: exit status 1" 1 "$status"
 reports=$(sed "s|$work/mixed/devices|DEVICES|g" "$work/mixed.err" | LC_ALL=C sort)
 check "broken entries: one report each, with the error type's name and the file" \
-    "kxcommon-pcilist: 0000:00:05.0: KxCommon::KxStatusResult::IoError: DEVICES/0000:00:05.0/config holds 10 of the 64 bytes of a configuration header
+    "kxcommon-pcilist: 0000:00:05.0: KxCommon::KxStatusResult::IoError: DEVICES/0000:00:05.0/config holds 20 of the 64 bytes of a configuration header
 kxcommon-pcilist: 0000:00:06.0: KxCommon::KxStatusResult::NotFoundError: cannot open DEVICES/0000:00:06.0/config: No such file or directory
 kxcommon-pcilist: 0000:00:07.0: KxCommon::KxStatusResult::UnsupportedError: DEVICES/0000:00:07.0/config is not a regular file
 kxcommon-pcilist: 0000:00:08.0: KxCommon::KxStatusResult::IoError: cannot read DEVICES/0000:00:08.0/config: Input/output error

@@ -56,7 +56,7 @@ broken_entries() {
     add_function "$1" 0000:00:20.0 8086 1234 060000 00
     add_function "$1" 10000:e0:06.0 8086 1234 060000 00
     add_function "$1" 0000:00:05.0 8086 1234 060000 00
-    head -c 10 /dev/zero >"$1/0000:00:05.0/config"
+    head -c 20 /dev/zero >"$1/0000:00:05.0/config"
     add_function "$1" 0000:00:06.0 8086 1234 060000 00
     rm "$1/0000:00:06.0/config"
     add_function "$1" 0000:00:07.0 8086 1234 060000 00

@@ -106,6 +106,9 @@ run_sbuild() {
     mkdir -p "$dir"
     cat >"$dir/sbuild.conf" <<CONF
 \$lintian_require_success = 1;
+# Qt's tag file comes from the first alternative where the release has it (Debian 13 on), the
+# second stands in where it has none; sbuild takes only first alternatives unless told.
+\$resolve_alternatives = 1;
 \$build_environment = { ${SBUILD_ENVIRONMENT:-} };
 \$unshare_bind_mounts = [ { directory => '$ROOT/tests/matrix', mountpoint => '/kxcommonlib-matrix' } ];
 1;
