@@ -41,7 +41,7 @@ for (const page of pages) {
 SCRIPT
 } >"$work/html/layout-check.html"
 flags=(--headless --disable-gpu --disable-quic --no-first-run --disable-background-networking
-    --disable-component-update --disable-sync --user-data-dir="$work/profile"
+    --disable-component-update --disable-sync --disable-dev-shm-usage --user-data-dir="$work/profile"
     --allow-file-access-from-files --virtual-time-budget=30000)
 # Chromium refuses to run as root with its sandbox.
 [ "$(id -u)" -ne 0 ] || flags+=(--no-sandbox)
