@@ -44,12 +44,12 @@ compare() {
     cmp -s "$work/example.out" "$work/lspci.out" || { echo "$name: the two listings differ"; missed=1; return; }
     hyperfine -N --style none --warmup 10 --runs 200 --export-csv "$csv" \
         "${prefix[*]:+${prefix[*]} }$work/kxcommon-pcilist ${example[*]}" \
-        "${prefix[*]:+${prefix[*]} }lspci -n ${lspci[*]}" >"$work/hyperfine.log"
+        "${prefix[*]:+${prefix[*]} }lspci -n ${lspci[*]}" >"$work/hyperfine.log" 2>&1
     awk -F, -v name="$name" -v lines="$(wc -l <"$work/example.out")" '
         NR == 2 { example = $2 } NR == 3 { lspci = $2 }
         END {
             ratio = example / lspci
-            printf "%-44s %4d functions  %7.2f ms / %7.2f ms = %5.2f  goal <= 1  %s\n", name, lines,
+            printf "%-48s %4d functions  %7.2f ms / %7.2f ms = %5.2f  goal <= 1  %s\n", name, lines,
                 example * 1000, lspci * 1000, ratio, ratio <= 1 ? "met" : "MISSED"
             exit ratio <= 1 ? 0 : 1
         }' "$csv" || missed=1
