@@ -10,8 +10,14 @@ if [ -z "$linkchecker" ] || ! command -v "$linkchecker" >/dev/null; then
     echo "linkchecker is not installed: the link check of the API reference is skipped"
     exit 77
 fi
-# linkchecker run as root reads the pages as nobody: the config must be readable by anyone.
-config=$html/../linkcheckerrc
+# linkchecker run as root reads the pages as nobody, who may not reach the build tree (a clone in
+# /root): it checks a copy of the pages, with its config, in a folder that anyone may read.
+copy=$(mktemp -d)
+trap 'rm -rf "$copy"' EXIT
+chmod 755 "$copy"
+cp -r "$html" "$copy/html"
+chmod -R a+rX "$copy/html"
+config=$copy/linkcheckerrc
 printf '[AnchorCheck]\n' >"$config"
 chmod 644 "$config"
 # Doxygen 1.9.8 and later name the search box's icons in custom properties of doxygen.css that
@@ -20,4 +26,4 @@ chmod 644 "$config"
 # Doxygen 1.17 puts a row of letters over each index of members but no anchors for them on a page
 # that it does not divide by letter (a short one); the page itself is whole.
 "$linkchecker" --no-status --config="$config" --ignore-url='/html/mag(_sel|_d|_seld)?\.svg$' \
-    --ignore-url='/html/(functions|globals)[a-z_]*\.html#index_.$' "$html/index.html"
+    --ignore-url='/html/(functions|globals)[a-z_]*\.html#index_.$' "$copy/html/index.html"

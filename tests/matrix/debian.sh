@@ -123,6 +123,17 @@ CONF
     fi
 }
 
+# abi_verdict DIR: ABI_VERDICT, what the abi checks that sbuild ran in the package's build tree
+# (abi-in-build-tree.sh) found. They skip a build that failed on its own; after one that succeeded
+# they must have run and passed.
+abi_verdict() {
+    ABI_VERDICT=$(grep -m1 '^abi-in-build-tree: ' "$1/sbuild.log" || true)
+    case "$ABI_VERDICT" in
+        "abi-in-build-tree: abi.exports and abi.load_time_code passed "*) ABI_VERDICT=${ABI_VERDICT#abi-in-build-tree: } ;;
+        *) fail "the package built, but the abi checks of its build tree did not pass: ${ABI_VERDICT:-no verdict in $1/sbuild.log}" ;;
+    esac
+}
+
 # check_blhc DIR ARCH: no compiler or linker call of the build log lacks a hardening flag.
 check_blhc() {
     local log=$1/blhc.log
@@ -141,11 +152,12 @@ build_release() {
     run_sbuild "$dir" "$dsc" "$(tarball "$release")" --dist="$(dpkg-parsechangelog -S Distribution)" \
         --source --arch-all --arch-any --run-lintian --lintian-opts="--fail-on error,warning -I -E -L +pedantic"
     cp "$(dirname "$dsc")"/*.orig.tar.xz "$dir/"
+    abi_verdict "$dir"
     sed -n '/^| Summary/,$p' "$dir/sbuild.log" | grep -E '^(Build-Time|Lintian|Status):' | paste -sd ' '
     grep -E '^[EWIPX]: [^ ]+( [a-z]+)?: ' "$dir/sbuild.log" | sed 's/^/    /' || true
     echo "summary: $release: sbuild $(tool_version sbuild): built in a clean root;" \
         "lintian $(grep -m1 -oE ' lintian all [^ ]+' "$dir/sbuild.log" | awk '{print $3}'): no error or warning;" \
-        "$(grep -m1 '^abi-in-build-tree: ' "$dir/sbuild.log" | cut -d' ' -f2-)"
+        "$ABI_VERDICT"
     check_blhc "$dir" "$(dpkg --print-architecture)"
 }
 
@@ -233,9 +245,10 @@ build_arch() {
             --add-depends=qemu-user-static --no-arch-all --arch-any --no-source --dist="$ARCH_RELEASE"
         how="cross-built"
     fi
-    tests=$(grep -Eo '[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$dir/sbuild.log" | tail -n 1)
+    tests=$(grep -Eo '[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$dir/sbuild.log" | tail -n 1 || true)
     [ -n "$tests" ] || fail "$arch: the package build ran no unit test (log: $dir/sbuild.log)"
+    abi_verdict "$dir"
     echo "$arch: $how, ${tests##* } unit tests run$(runs_natively "$arch" || echo ' under qemu') with" \
         "$(awk '{print $4}' <<<"$tests") failures, the symbols file held;" \
-        "$(grep -m1 '^abi-in-build-tree: ' "$dir/sbuild.log" | cut -d' ' -f2-); $((SECONDS - start)) s"
+        "$ABI_VERDICT; $((SECONDS - start)) s"
 }

@@ -3,9 +3,10 @@
 # shellcheck shell=bash
 #
 # The README's promise, kept on each release: a fresh root made from the release's cached minbase
-# tarball (tests/matrix/debian.sh), a clean clone of the tree in /work, and the README's two
-# commands run there as a new user would. Sourced by ./dev, which provides fail, copy_tree, tarball
-# and BUILD.
+# tarball (tests/matrix/debian.sh), a clean clone of the tree where a user working as root clones
+# it (CLONE, in /root, which only root may enter), and the README's two commands run there as a
+# new user would. Sourced by ./dev, which provides fail, copy_tree, tarball and BUILD.
+CLONE=/root/kxcommonlib
 
 # in_root ROOT [bwrap options...] -- COMMAND...: runs COMMAND as root with ROOT as its file
 # system. ROOT is bound with its device nodes (debootstrap and dpkg make some), but only bwrap's
@@ -31,7 +32,7 @@ remove_root() {
 }
 
 # fresh_root RELEASE ROOT: ROOT made anew from the minbase tarball of RELEASE, with a clean clone
-# of the tree (committed as it is now, so that FetchContent fetches exactly it) in ROOT/work.
+# of the tree (committed as it is now, so that FetchContent fetches exactly it) in ROOT$CLONE.
 fresh_root() {
     local release=$1 root=$2
     [ ! -e "$root" ] || remove_root "$root"
@@ -41,11 +42,11 @@ fresh_root() {
     git -C "$root/work.src" init -q
     git -C "$root/work.src" add -A
     git -C "$root/work.src" -c user.name=matrix -c user.email=matrix@localhost commit -qm "tree under test"
-    git clone -q "$root/work.src" "$root/work"
+    git clone -q "$root/work.src" "$root$CLONE"
     rm -rf "$root/work.src"
 }
 
-# check_fresh_root RELEASE: ./dev demo and then ./dev test in /work of a fresh root of RELEASE,
+# check_fresh_root RELEASE: ./dev demo and then ./dev test in CLONE of a fresh root of RELEASE,
 # as a new user runs them. There ./dev test runs the workflows of a root; the package checks of
 # RELEASE, which need roots of their own, are this machine's. The root stays in
 # build/matrix/RELEASE for a look afterwards.
@@ -54,7 +55,7 @@ check_fresh_root() {
     STEP_LOG=$log
     mkdir -p "$BUILD/matrix"
     fresh_root "$release" "$root"
-    in_root "$root" --setenv KXCOMMONLIB_MATRIX_ROOT "$release" --chdir /work -- \
+    in_root "$root" --setenv KXCOMMONLIB_MATRIX_ROOT "$release" --chdir "$CLONE" -- \
         bash -c './dev demo && ./dev test' >"$log" 2>&1 || status=$?
     if [ "$status" -ne 0 ]; then
         tail -n 40 "$log"
