@@ -70,4 +70,8 @@ else
     echo "this machine has no PCI functions in $devices: only the made-up tree"
 fi
 compare "a made-up tree" -- --sysfs "$work/tree/devices" -- -A linux-sysfs -O "sysfs.path=$work/tree"
-[ "$missed" -eq 0 ] && echo "every goal met" || { echo "some goals missed"; exit 1; }
+if [ "$missed" -ne 0 ]; then
+    echo "some goals missed"
+    exit 1
+fi
+echo "every goal met"

@@ -14,11 +14,11 @@ allowed=$((word * $(grep -c . <<<"$toolchain" || true)))
 size=$("$readelf" -d "$library" | awk '/\(INIT_ARRAYSZ\)/ {print $3}')
 if [ "${size:-0}" -gt "$allowed" ]; then
     echo "$name has ${size} bytes of INIT_ARRAY, of which only $allowed are the toolchain's" \
-        "($(echo $toolchain)): code of its own runs at load time" >&2
+        "(${toolchain//$'\n'/ }): code of its own runs at load time" >&2
     exit 1
 fi
 if "$nm" "$library" | grep '_GLOBAL__sub_I_'; then
     echo "$name has a static initialiser" >&2
     exit 1
 fi
-echo "no code of $name runs at load time (INIT_ARRAY: ${size:-0} bytes, the toolchain's $(echo $toolchain))"
+echo "no code of $name runs at load time (INIT_ARRAY: ${size:-0} bytes, the toolchain's ${toolchain//$'\n'/ })"

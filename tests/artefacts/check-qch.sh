@@ -20,7 +20,11 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 registered=$("$sqlite3" "$qch" 'SELECT Name FROM NamespaceTable')
 [ "$registered" = "$namespace" ] || fail "$qch registers the namespace '$registered', not '$namespace'"
 files=$("$sqlite3" "$qch" 'SELECT Name FROM FileNameTable')
-mapfile -t classes < <(cd "$html" && ls -- class*.html struct*.html 2>/dev/null | grep -v -e '-members\.html$' -e '^classes\.html$')
+classes=()
+for page in "$html"/class*.html "$html"/struct*.html; do
+    page=${page##*/}
+    case "$page" in 'class*.html' | 'struct*.html' | *-members.html | classes.html) ;; *) classes+=("$page") ;; esac
+done
 [ ${#classes[@]} -gt 0 ] || fail "$html holds no class pages"
 for page in index.html "${classes[@]}"; do
     grep -q -x -F "$page" <<<"$files" || fail "$qch has no page $page"

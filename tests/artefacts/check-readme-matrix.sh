@@ -10,18 +10,22 @@ cd "$1"
 listed() { sed -n "s/^$1=\${KXCOMMONLIB_$1:-\"\\(.*\\)\"}\$/\\1/p" dev | tr ' ' '\n' | sort; }
 releases=$(listed MATRIX_RELEASES)
 arches=$(listed MATRIX_ARCHES)
+# The backticks are the README's Markdown, not commands.
+# shellcheck disable=SC2016
 readme_releases=$(sed -n 's/^| Debian [^|]*`\([a-z]*\)` |.*/\1/p' README.md | sort)
+# shellcheck disable=SC2016
 readme_arches=$(sed -n '/^### Architectures checked/,/^## /p' README.md \
     | sed -n 's/^| \(`[a-z0-9]*`\(, `[a-z0-9]*`\)*\) |.*/\1/p' | tr -d '`' | tr ',' '\n' | tr -d ' ' \
     | grep -vx amd64 | sort)
+words() { paste -sd ' ' <<<"$1"; }
 status=0
 if [ -z "$releases" ] || [ "$releases" != "$readme_releases" ]; then
-    echo "README.md lists the releases $(echo $readme_releases), ./dev checks $(echo $releases)"
+    echo "README.md lists the releases $(words "$readme_releases"), ./dev checks $(words "$releases")"
     status=1
 fi
 if [ -z "$arches" ] || [ "$arches" != "$readme_arches" ]; then
-    echo "README.md lists the architectures $(echo $readme_arches), ./dev checks $(echo $arches)"
+    echo "README.md lists the architectures $(words "$readme_arches"), ./dev checks $(words "$arches")"
     status=1
 fi
-[ "$status" -ne 0 ] || echo "README.md names the releases ($(echo $releases)) and architectures ($(echo $arches)) ./dev checks"
+[ "$status" -ne 0 ] || echo "README.md names the releases ($(words "$releases")) and architectures ($(words "$arches")) ./dev checks"
 exit "$status"

@@ -10,6 +10,8 @@
 add_function() {
     local dir=$1/$2 vendor=$3 device=$4 class=$5 revision=$6
     mkdir -p "$dir"
+    # The formats are the bytes themselves, as hex escapes.
+    # shellcheck disable=SC2059
     {
         printf "\\x${vendor:2:2}\\x${vendor:0:2}\\x${device:2:2}\\x${device:0:2}"
         printf '\x06\x04\x10\x00'

@@ -6,7 +6,9 @@
 # from a cached minbase tarball: mmdebstrap makes the tarballs, sbuild builds (lintian of the
 # release on the result, blhc on the log), autopkgtest and piuparts test the installed packages,
 # reprotest builds twice. Nothing of the project is installed on this machine. Sourced by ./dev,
-# which provides fail, logged, say, copy_tree, MATRIX_CACHE, BUILD, ROOT and JOBS.
+# which provides fail, logged, say, copy_tree, MATRIX_CACHE, BUILD, ROOT, RELEASE, ARCH_RELEASE and
+# JOBS, and reads STEP_LOG, the log that fail names, which the steps here set.
+# shellcheck disable=SC2034,SC2153
 
 host_mirror() {
     local mirror
@@ -20,15 +22,18 @@ tool_version() {
 }
 
 # ensure_subordinate_ids: the unshare mode of mmdebstrap and sbuild maps root's files to a
-# subordinate id range. Without one for root, one is added after the ranges already there; no
+# subordinate id range. Without one for root, usermod adds one after the ranges already there; no
 # line is changed or removed.
 ensure_subordinate_ids() {
-    local file start
-    for file in /etc/subuid /etc/subgid; do
+    local kind file start
+    for kind in uid gid; do
+        file=/etc/sub$kind
         grep -q '^root:' "$file" 2>/dev/null && continue
         start=$(awk -F: '{end = $2 + $3; if (end > max) max = end} END {print (max > 100000 ? max : 100000)}' \
             "$file" 2>/dev/null || echo 100000)
-        echo "root:$start:65536" >>"$file"
+        # usermod adds to the file but does not make it.
+        [ -e "$file" ] || install -m 644 /dev/null "$file"
+        usermod "--add-sub${kind}s" "$start-$((start + 65535))" root
         echo "added 'root:$start:65536' to $file: sbuild and mmdebstrap map a root file system's ids into it"
     done
 }
@@ -169,7 +174,7 @@ check_autopkgtest() {
     autopkgtest -U "$dir"/*.changes -- unshare -t "$(tarball "$release")" >"$log" 2>&1 || status=$?
     [ "$status" -eq 0 ] || { tail -n 60 "$log"; fail "autopkgtest failed (exit status $status)"; }
     results=$(awk '/@@@@@@ summary/ {on = 1; next} on && /^autopkgtest \[/ {exit} on' "$log")
-    sed 's/^/    /' <<<"$results"
+    printf '    %s\n' "${results//$'\n'/$'\n'    }"
     echo "summary: $release: autopkgtest $(tool_version autopkgtest):" \
         "$(awk '{printf "%s%s %s", sep, $1, $2; sep = ", "}' <<<"$results")"
 }

@@ -5,7 +5,9 @@
 # The README's promise, kept on each release: a fresh root made from the release's cached minbase
 # tarball (tests/matrix/debian.sh), a clean clone of the tree where a user working as root clones
 # it (CLONE, in /root, which only root may enter), and the README's two commands run there as a
-# new user would. Sourced by ./dev, which provides fail, copy_tree, tarball and BUILD.
+# new user would. Sourced by ./dev, which provides fail, copy_tree, tarball and BUILD, and reads
+# STEP_LOG, the log that fail names, which the steps here set.
+# shellcheck disable=SC2034
 CLONE=/root/kxcommonlib
 
 # in_root ROOT [bwrap options...] -- COMMAND...: runs COMMAND as root with ROOT as its file
