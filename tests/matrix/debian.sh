@@ -6,7 +6,7 @@
 # from a cached minbase tarball: mmdebstrap makes the tarballs, sbuild builds (lintian of the
 # release on the result, blhc on the log), autopkgtest and piuparts test the installed packages,
 # reprotest builds twice. Nothing of the project is installed on this machine. Sourced by ./dev,
-# which provides fail, logged, say, copy_tree, MATRIX_CACHE, BUILD, ROOT, RELEASE, ARCH_RELEASE and
+# which provides fail, logged, say, copy_tree, scratch_commit, MATRIX_CACHE, BUILD, ROOT, RELEASE, ARCH_RELEASE and
 # JOBS, and reads STEP_LOG, the log that fail names, which the steps here set.
 # shellcheck disable=SC2034,SC2153
 
@@ -89,14 +89,15 @@ ensure_tarballs() {
 # make_source_package DIR: the source package of the work tree in DIR (.dsc, an upstream tarball
 # made reproducibly from the tree, the packaging); prints the .dsc.
 make_source_package() {
-    local dir=$1 version name
+    local dir=$1 version name commit
     version=$(upstream_version)
     name=kxcommonlib-$version
     rm -rf "$dir"
-    copy_tree "$dir/$name"
-    tar -C "$dir" --sort=name --owner=0 --group=0 --numeric-owner --mode=go-w \
-        --mtime="@$(dpkg-parsechangelog -S Timestamp)" --exclude="$name/debian" -cf - "$name" \
-        | xz -9 >"$dir/kxcommonlib_$version.orig.tar.xz"
+    mkdir -p "$dir/$name"
+    commit=$(scratch_commit)
+    # git archive writes the same tar for the same commit: names sorted, owner root, the commit's date.
+    git -C "$ROOT" -c tar.umask=0022 archive --prefix="$name/" "$commit" ':(exclude)debian' | xz -9 >"$dir/kxcommonlib_$version.orig.tar.xz"
+    git -C "$ROOT" archive "$commit" | tar -C "$dir/$name" -xf -
     logged "$dir/dpkg-source.log" env -C "$dir" dpkg-source -b "$name"
     rm -rf "${dir:?}/$name"
     echo "$dir/kxcommonlib_$(dpkg-parsechangelog -S Version).dsc"
