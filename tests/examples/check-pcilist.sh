@@ -12,15 +12,8 @@ program=$1 work=$2 library=${3:-}
 # shellcheck source=tests/examples/pcilist-fixtures.sh
 . "$(dirname "$0")/pcilist-fixtures.sh"
 
-failures=0
-check() {
-    if [ "$2" != "$3" ]; then
-        printf 'FAIL: %s\n--- expected\n%s\n--- got\n%s\n' "$1" "$2" "$3"
-        failures=$((failures + 1))
-    else
-        echo "ok: $1"
-    fi
-}
+# shellcheck source=tests/examples/checks.sh
+. "$(dirname "$0")/checks.sh"
 
 rm -rf "$work"
 mkdir -p "$work/good/devices" "$work/mixed/devices" "$work/domain0/devices"
@@ -97,8 +90,7 @@ unprivileged=()
 if [ "$(id -u)" -eq 0 ]; then
     if ! command -v setpriv >/dev/null; then
         echo "skipped: the permission cases (root, and no setpriv to run the program as nobody)"
-        [ "$failures" -eq 0 ] || { echo "$failures checks failed"; exit 1; }
-        exit 0
+        checks_done
     fi
     unprivileged=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
@@ -126,4 +118,4 @@ check "a function folder that cannot be read: AccessDeniedError, with the reason
 kxcommon-pcilist: listed 0 of 1 entries of $perm/function; 1 could not be read" \
     "$status $(cat "$work/function.out" "$work/function.err")"
 
-[ "$failures" -eq 0 ] || { echo "$failures checks failed"; exit 1; }
+checks_done

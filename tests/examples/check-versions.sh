@@ -10,15 +10,8 @@ program=$1 work=$2
 rm -rf "$work"
 mkdir -p "$work"
 
-failures=0
-check() {
-    if [ "$2" != "$3" ]; then
-        printf 'FAIL: %s\n--- expected\n%s\n--- got\n%s\n' "$1" "$2" "$3"
-        failures=$((failures + 1))
-    else
-        echo "ok: $1"
-    fi
-}
+# shellcheck source=tests/examples/checks.sh
+. "$(dirname "$0")/checks.sh"
 
 # run NAME EXPECTED_STATUS EXPECTED_OUT EXPECTED_ERR INPUT ARGS...: one run, stdin from INPUT.
 run() {
@@ -97,4 +90,4 @@ run "--require 7.0.13.RC1 is not met by 7.0.13" 1 "7.0.13.0" \
 run "--require with a text that is not a version" 1 "" \
     'kxcommon-versions: --require: "seven" is not a version' "" --require seven 7.0.13
 
-[ "$failures" -eq 0 ] || { echo "$failures checks failed"; exit 1; }
+checks_done
