@@ -148,19 +148,27 @@ enum class Shape { Valid, Invalid, Unusual };
     return Shape::Valid;
 }
 
-// Inlined into each caller, so that the pieces of a usual text stay in registers.
-[[gnu::always_inline]] inline bool splitVersion(QStringView text, VersionPieces *pieces)
+// Hands the pieces of a version text to use() and answers whether the text is one. Inlined
+// into each caller, with the usual text's pieces in a variable of their own, so that they stay in
+// registers.
+template<typename Use>
+[[gnu::always_inline]] inline bool readVersion(QStringView text, Use use)
 {
-    switch (splitUsualVersion(text, pieces)) {
+    VersionPieces usual;
+    switch (splitUsualVersion(text, &usual)) {
     case Shape::Valid:
+        use(usual);
         return true;
     case Shape::Invalid:
         return false;
     case Shape::Unusual:
         break;
     }
-    *pieces = VersionPieces();
-    return splitVersionInFull(text, pieces);
+    VersionPieces pieces;
+    if (!splitVersionInFull(text, &pieces))
+        return false;
+    use(pieces);
+    return true;
 }
 
 // Stores what a valid text gives: a text of two pieces keeps the build and the revision, one of
@@ -202,11 +210,15 @@ KxVersion::KxVersion(QString version)
       m_minorRevision(0),
       m_build(0),
       m_revision(QStringLiteral("0")),
-      m_semVerString(std::move(version))
+      m_semVerString()
 {
-    VersionPieces pieces;
-    if (splitVersion(m_semVerString, &pieces))
+    // Parsed from the argument before it moves into the member: moving first would load the
+    // member's fields straight back after storing them, which many processors cannot forward from
+    // the pending store and so stall on.
+    readVersion(version, [this](const VersionPieces &pieces) {
         assignPieces(pieces, m_majorRevision, m_minorRevision, m_build, m_revision);
+    });
+    m_semVerString = std::move(version);
 }
 
 KxVersion::KxVersion(const KxVersion &other) = default;
@@ -265,15 +277,14 @@ void KxVersion::setSemVerString(QString value)
 
 void KxVersion::setVersion(QString version)
 {
-    VersionPieces pieces;
-    if (splitVersion(version, &pieces))
+    readVersion(version, [this](const VersionPieces &pieces) {
         assignPieces(pieces, m_majorRevision, m_minorRevision, m_build, m_revision);
+    });
 }
 
 bool KxVersion::isValidVersionString(QString version)
 {
-    VersionPieces pieces;
-    return splitVersion(version, &pieces);
+    return readVersion(version, [](const VersionPieces &) {});
 }
 
 QString KxVersion::toString()
