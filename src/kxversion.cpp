@@ -171,6 +171,11 @@ template<typename Use>
     return true;
 }
 
+// What a caller that needs only the answer does with a text's pieces.
+void ignorePieces(const VersionPieces &)
+{
+}
+
 // Stores what a valid text gives: a text of two pieces keeps the build and the revision, one of
 // three pieces keeps the revision.
 void assignPieces(const VersionPieces &pieces, unsigned int &majorRevision,
@@ -284,7 +289,7 @@ void KxVersion::setVersion(QString version)
 
 bool KxVersion::isValidVersionString(QString version)
 {
-    return readVersion(version, [](const VersionPieces &) {});
+    return readVersion(version, ignorePieces);
 }
 
 QString KxVersion::toString()
