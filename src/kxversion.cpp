@@ -98,24 +98,38 @@ enum class Shape { Valid, Invalid, Unusual };
     const char16_t *const end = position + text.size();
     enum class Piece { FollowedByDot, Last, Invalid, Unusual };
     // Reads one numeric piece into value, and the dot after it. Written out three times below so
-    // that the numbers stay in registers.
+    // that the numbers stay in registers. A unit is compared by its distance from '0', also with
+    // the dot, so that the unit itself need not be kept once read.
+    constexpr unsigned int dot = static_cast<unsigned int>(u'.' - u'0');
     const auto readPiece = [&](unsigned int &value) {
-        if (position == end)
+        // The commonest piece, one digit and a dot with more text after them, is read with one
+        // length check for both units.
+        if (end - position >= 3) {
+            value = static_cast<unsigned int>(position[0] - u'0');
+            if (value <= 9 && static_cast<unsigned int>(position[1] - u'0') == dot) {
+                position += 2;
+                return Piece::FollowedByDot;
+            }
+        } else if (position == end) {
             return Piece::Unusual;
+        }
         const char16_t *const pieceStart = position;
         value = static_cast<unsigned int>(*position - u'0');
         if (value > 9) // toUInt() never reads a piece that starts with a letter
             return isAsciiLetter(*position) ? Piece::Invalid : Piece::Unusual;
-        ++position;
-        for (unsigned int digit;
-             position != end && (digit = static_cast<unsigned int>(*position - u'0')) <= 9;
-             ++position)
-            value = value * 10 + digit;
-        if (position - pieceStart > 9)
-            return Piece::Unusual;
-        if (position == end)
+        if (++position == end)
             return Piece::Last;
-        if (*position != u'.' || ++position == end)
+        unsigned int digit = static_cast<unsigned int>(*position - u'0');
+        if (digit <= 9) { // most pieces are one digit long, and only a longer one needs counting
+            do
+                value = value * 10 + digit;
+            while (++position != end && (digit = static_cast<unsigned int>(*position - u'0')) <= 9);
+            if (position - pieceStart > 9)
+                return Piece::Unusual;
+            if (position == end)
+                return Piece::Last;
+        }
+        if (digit != dot || ++position == end)
             return Piece::Unusual;
         return Piece::FollowedByDot;
     };
@@ -189,6 +203,25 @@ void assignPieces(const VersionPieces &pieces, unsigned int &majorRevision,
         revision = pieces.revision.toString();
 }
 
+// Reads the numbers of a valid text into majorRevision, minorRevision and build (each left as it
+// is where the text has no such piece) and answers the revision a text of four pieces gives, or
+// "0". Answered by value, so that a caller's member is built from it in place, with no temporary
+// to move.
+QString readNumbersAndRevision(QStringView text, unsigned int &majorRevision,
+                               unsigned int &minorRevision, unsigned int &build)
+{
+    QStringView revision;
+    readVersion(text, [&](const VersionPieces &pieces) {
+        majorRevision = pieces.numbers[0];
+        minorRevision = pieces.numbers[1];
+        if (pieces.count >= 3)
+            build = pieces.numbers[2];
+        if (pieces.count == 4)
+            revision = pieces.revision;
+    });
+    return revision.isNull() ? QStringLiteral("0") : revision.toString();
+}
+
 // Writes the decimal digits of value so that they end just before end; answers the first digit.
 char16_t *writeDigitsBefore(char16_t *end, unsigned int value)
 {
@@ -210,20 +243,16 @@ KxVersion::KxVersion()
 {
 }
 
+// The text is parsed before it moves into m_semVerString, and the revision is built in its member:
+// moving or swapping strings just built would load their fields straight back after storing them,
+// which many processors cannot forward from the pending stores and so stall on.
 KxVersion::KxVersion(QString version)
     : m_majorRevision(0),
       m_minorRevision(0),
       m_build(0),
-      m_revision(QStringLiteral("0")),
-      m_semVerString()
+      m_revision(readNumbersAndRevision(version, m_majorRevision, m_minorRevision, m_build)),
+      m_semVerString(std::move(version))
 {
-    // Parsed from the argument before it moves into the member: moving first would load the
-    // member's fields straight back after storing them, which many processors cannot forward from
-    // the pending store and so stall on.
-    readVersion(version, [this](const VersionPieces &pieces) {
-        assignPieces(pieces, m_majorRevision, m_minorRevision, m_build, m_revision);
-    });
-    m_semVerString = std::move(version);
 }
 
 KxVersion::KxVersion(const KxVersion &other) = default;
