@@ -236,19 +236,22 @@ runs_natively() {
 # build_arch ARCH DSC: the architecture's packages of ARCH_RELEASE, as its buildd builds them: natively
 # for i386 (in an i386 root), cross-built for the others, whose unit tests run under qemu-user
 # (CMake's emulator, through the toolchain file). The symbols file holds at level 4 either way.
+# lintian checks the packages in the releases' own builds, at pedantic level; here it would only
+# install itself into each root again and report to nobody.
 build_arch() {
     local arch=$1 dsc=$2 dir=$BUILD/package/$ARCH_RELEASE-$1 start=$SECONDS qemu tests how
     rm -rf "$dir"
     if runs_natively "$arch"; then
         SBUILD_ENVIRONMENT="" run_sbuild "$dir" "$dsc" "$(tarball "$ARCH_RELEASE-$arch")" --arch="$arch" \
-            --no-arch-all --arch-any --no-source --dist="$ARCH_RELEASE"
+            --no-arch-all --arch-any --no-source --no-run-lintian --dist="$ARCH_RELEASE"
         how="built natively"
     else
         qemu=/usr/bin/qemu-$(qemu_name "$arch")-static
         SBUILD_ENVIRONMENT="'CMAKE_TOOLCHAIN_FILE' => '/kxcommonlib-matrix/qemu.cmake', \
 'KXCOMMONLIB_QEMU' => '$qemu', 'DEB_BUILD_OPTIONS' => 'crossbuildcanrunhostbinaries parallel=$JOBS'" \
             run_sbuild "$dir" "$dsc" "$(tarball "$ARCH_RELEASE")" --host="$arch" --profiles=cross \
-            --add-depends=qemu-user-static --no-arch-all --arch-any --no-source --dist="$ARCH_RELEASE"
+            --add-depends=qemu-user-static --no-arch-all --arch-any --no-source --no-run-lintian \
+            --dist="$ARCH_RELEASE"
         how="cross-built"
     fi
     tests=$(grep -Eo '[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$dir/sbuild.log" | tail -n 1 || true)
