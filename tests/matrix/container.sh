@@ -2,10 +2,10 @@
 # SPDX-FileCopyrightText: 2026 KxCommonLib developers
 # SPDX-License-Identifier: MIT
 #
-# container.sh COMMAND...: run by ./dev in a mount namespace of its own (unshare --mount) where it
-# runs in a container that withholds what the roots need, then COMMAND. Whatever it mounts stays
-# in that namespace; the container itself does not change. container.sh --why: what this machine
-# withholds, or nothing where it withholds nothing.
+# container.sh COMMAND...: run by ./dev in a mount namespace of its own (unshare --mount): where
+# ./dev runs in a container that withholds what the roots need, it fits the namespace out with it,
+# then runs COMMAND. Whatever it mounts stays in that namespace; the container itself does not
+# change. container.sh --why: what this machine withholds, or nothing where it withholds nothing.
 # - The kernel lets a PID namespace mount a /proc of its own only where no other mount covers a
 #   part of /proc; bwrap mounts /proc/irq and /proc/bus read-only over it. They are lifted.
 # - autopkgtest's unshare testbed binds /dev/console, which bwrap's /dev lacks: a /dev of this

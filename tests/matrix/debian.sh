@@ -6,7 +6,7 @@
 # from a cached minbase tarball: mmdebstrap makes the tarballs, sbuild builds (lintian of the
 # release on the result, blhc on the log), autopkgtest and piuparts test the installed packages,
 # reprotest builds twice. Nothing of the project is installed on this machine. Sourced by ./dev,
-# which provides fail, logged, say, copy_tree, scratch_commit, MATRIX_CACHE, BUILD, ROOT, RELEASE, ARCH_RELEASE and
+# which provides fail, logged, say, copy_tree, scratch_commit, MATRIX_CACHE, SCRATCH, BUILD, ROOT, RELEASE, ARCH_RELEASE and
 # JOBS, and reads STEP_LOG, the log that fail names, which the steps here set.
 # shellcheck disable=SC2034,SC2153
 
@@ -183,9 +183,9 @@ check_autopkgtest() {
 # check_piuparts RELEASE: the packages install, remove and purge cleanly in a minbase root of
 # RELEASE; its mounts stay in a mount namespace of its own.
 check_piuparts() {
-    local release=$1 dir=$BUILD/package/$1 log=$BUILD/package/$1/piuparts.log scratch=$BUILD/piuparts
+    local release=$1 dir=$BUILD/package/$1 log=$BUILD/package/$1/piuparts.log scratch=$SCRATCH/piuparts
     STEP_LOG=$log
-    # piuparts makes device nodes in its scratch root, which /tmp may forbid.
+    # piuparts makes device nodes in its scratch root, which the machine's /tmp may forbid.
     mkdir -p "$scratch"
     # Newer debconf leaves its own temporary folder behind, whichever package was purged.
     if ! unshare --mount --propagation private piuparts -t "$scratch" -b "$(tarball "$release")" \
