@@ -107,23 +107,30 @@ make_source_package() {
 # only the declared build dependencies; the results and sbuild.log land in DIR. Each build ends
 # with the abi checks of the library in the package's build tree.
 run_sbuild() {
-    local dir=$1 dsc=$2 root=$3
+    local dir=$1 dsc=$2 root=$3 helpers status=0
     shift 3
     mkdir -p "$dir"
+    # The build root's own root is a subordinate id, which may not enter the tree (a clone in /root,
+    # say): it reads the helpers from a copy that anyone may read.
+    helpers=$(mktemp -d)
+    cp "$ROOT/tests/matrix/abi-in-build-tree.sh" "$ROOT/tests/matrix/qemu.cmake" "$helpers/"
+    chmod -R a+rX "$helpers"
     cat >"$dir/sbuild.conf" <<CONF
 \$lintian_require_success = 1;
 # Qt's tag file comes from the first alternative where the release has it (Debian 13 on), the
 # second stands in where it has none; sbuild takes only first alternatives unless told.
 \$resolve_alternatives = 1;
 \$build_environment = { ${SBUILD_ENVIRONMENT:-} };
-\$unshare_bind_mounts = [ { directory => '$ROOT/tests/matrix', mountpoint => '/kxcommonlib-matrix' } ];
+\$unshare_bind_mounts = [ { directory => '$helpers', mountpoint => '/kxcommonlib-matrix' } ];
 1;
 CONF
     STEP_LOG=$dir/sbuild.log
-    if ! SBUILD_CONFIG=$dir/sbuild.conf sbuild --chroot-mode=unshare --chroot="$root" --build-dir="$dir" \
+    SBUILD_CONFIG=$dir/sbuild.conf sbuild --chroot-mode=unshare --chroot="$root" --build-dir="$dir" \
         --nolog --jobs="$JOBS" --no-run-piuparts --no-run-autopkgtest \
         --finished-build-commands='/kxcommonlib-matrix/abi-in-build-tree.sh %SBUILD_PKGBUILD_DIR' \
-        "$@" "$dsc" >"$dir/sbuild.log" 2>&1; then
+        "$@" "$dsc" >"$dir/sbuild.log" 2>&1 || status=$?
+    rm -rf "$helpers"
+    if [ "$status" -ne 0 ]; then
         grep -E '^(E|W): |^Status: |^Lintian: |error:|failed' "$dir/sbuild.log" | tail -n 30 || true
         fail "sbuild failed"
     fi
