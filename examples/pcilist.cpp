@@ -34,9 +34,11 @@ using namespace KxCommon;
 namespace {
 
 // Every function's configuration space starts with this standard header: lspci lists no function
-// whose config file is shorter. The listing uses its first 12 bytes only.
+// whose config file is shorter. The listing uses two of its 32-bit words: the vendor and device
+// ids, and the revision with the class code.
 constexpr qsizetype ConfigHeaderSize = 64;
 constexpr qsizetype ListedSize = 12;
+constexpr qsizetype WordSize = 4;
 constexpr int VendorIdOffset = 0;
 constexpr int DeviceIdOffset = 2;
 constexpr int RevisionOffset = 8;
@@ -185,9 +187,10 @@ private:
     }
 
     // The bytes the listing uses, read with the system calls themselves: whatever fails says why,
-    // in its own errno. On the real sysfs every byte read is a configuration access of the device,
-    // slow and serialised in the kernel, so nothing more is read (a buffered read would pull in the
-    // whole space); the file's size tells whether it holds the whole header.
+    // in its own errno. On the real sysfs each 32-bit word read is a configuration access of the
+    // device, slow and serialised in the kernel, so only the two words listed are read (a buffered
+    // read would pull in the whole space); bytes 4 to 7 stay 0. The file's size tells whether it
+    // holds the whole header.
     static KxReadResultByteArray read(const QString &path)
     {
         const QByteArray name = QFile::encodeName(path);
@@ -202,24 +205,32 @@ private:
             return failed(KxStatusResult::UnsupportedError,
                           QStringLiteral("%1 is not a regular file").arg(path));
         }
-        QByteArray bytes(ListedSize, Qt::Uninitialized);
-        qsizetype size = 0;
-        while (size < ListedSize) {
-            const ssize_t count = ::pread(file.get(), bytes.data() + size,
-                                          static_cast<size_t>(ListedSize - size), size);
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count < 0)
-                return failed(errno, QStringLiteral("read"), path);
-            if (count == 0)
+        QByteArray bytes(ListedSize, '\0');
+        // What the file holds, as far as its size and the reads tell.
+        qint64 held = info.st_size;
+        for (const qsizetype word : {qsizetype(VendorIdOffset), qsizetype(RevisionOffset)}) {
+            qsizetype size = 0;
+            while (size < WordSize) {
+                const ssize_t count = ::pread(file.get(), bytes.data() + word + size,
+                                              static_cast<size_t>(WordSize - size), word + size);
+                if (count < 0 && errno == EINTR)
+                    continue;
+                if (count < 0)
+                    return failed(errno, QStringLiteral("read"), path);
+                if (count == 0)
+                    break;
+                size += count;
+            }
+            if (size < WordSize) {
+                held = std::min<qint64>(held, word + size);
                 break;
-            size += count;
+            }
         }
-        if (size < ListedSize || info.st_size < ConfigHeaderSize) {
+        if (held < ConfigHeaderSize) {
             return failed(KxStatusResult::IoError,
                           QStringLiteral("%1 holds %2 of the %3 bytes of a configuration header")
                                   .arg(path)
-                                  .arg(size < ListedSize ? size : info.st_size)
+                                  .arg(held)
                                   .arg(ConfigHeaderSize));
         }
         return KxReadResultByteArray(bytes);
