@@ -369,30 +369,41 @@ void BM_Sort_IntegerKey(benchmark::State &state)
 }
 BENCHMARK(BM_Sort_IntegerKey)->Unit(benchmark::kMillisecond);
 
-// Keeps the median of every benchmark as Google Benchmark reports it.
-class MedianCollector : public benchmark::ConsoleReporter
+// Keeps the time of every benchmark's fastest repetition, and its allocations per operation, and
+// shows only the aggregates. On a shared machine whatever else runs only adds time, in stretches
+// of seconds that can cover most repetitions of one benchmark and few of another: the fastest
+// repetition is the one least disturbed, on either side of a pair.
+class FastestCollector : public benchmark::ConsoleReporter
 {
 public:
-    struct Median
+    struct Fastest
     {
         double time = 0;
         double allocations = -1;
+        bool seen = false;
     };
-    std::map<std::string, Median> medians;
+    std::map<std::string, Fastest> fastest;
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
+        std::vector<Run> shown;
         for (const Run &run : runs) {
-            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if (!single && run.aggregate_name != "median")
+            const bool repetition = run.run_type == Run::RT_Iteration;
+            if (!repetition || run.repetitions <= 1)
+                shown.push_back(run);
+            if (!repetition)
                 continue;
-            Median &median = medians[run.run_name.function_name];
-            median.time = run.GetAdjustedRealTime();
+            Fastest &entry = fastest[run.run_name.function_name];
+            const double time = run.GetAdjustedRealTime();
+            if (entry.seen && time >= entry.time)
+                continue;
+            entry.seen = true;
+            entry.time = time;
             const auto counter = run.counters.find("allocs/op");
-            if (counter != run.counters.end())
-                median.allocations = counter->second.value;
+            entry.allocations = counter != run.counters.end() ? counter->second.value : -1;
         }
-        ConsoleReporter::ReportRuns(runs);
+        if (!shown.empty())
+            ConsoleReporter::ReportRuns(shown);
     }
 };
 
@@ -417,7 +428,7 @@ bool parseAllocatesOnlyTheRevision()
     return true;
 }
 
-int summarize(const MedianCollector &collector)
+int summarize(const FastestCollector &collector)
 {
     struct Pair
     {
@@ -469,11 +480,11 @@ int summarize(const MedianCollector &collector)
         allMet = allMet && (reportOnly || met);
     };
 
-    std::printf("\nSummary (ratio of medians, library / alternative, same run)\n");
+    std::printf("\nSummary (ratio of the fastest repetitions, library / alternative, same run)\n");
     for (const Pair &pair : pairs) {
-        const auto library = collector.medians.find(pair.library);
-        const auto alternative = collector.medians.find(pair.alternative);
-        if (library == collector.medians.end() || alternative == collector.medians.end())
+        const auto library = collector.fastest.find(pair.library);
+        const auto alternative = collector.fastest.find(pair.alternative);
+        if (library == collector.fastest.end() || alternative == collector.fastest.end())
             continue; // filtered out
         const double ratio = library->second.time / alternative->second.time;
         char value[32];
@@ -484,8 +495,8 @@ int summarize(const MedianCollector &collector)
     }
 
     auto allocations = [&](const char *what, const char *name) {
-        const auto found = collector.medians.find(name);
-        if (found == collector.medians.end())
+        const auto found = collector.fastest.find(name);
+        if (found == collector.fastest.end())
             return;
         char value[32];
         std::snprintf(value, sizeof(value), "%.3f", found->second.allocations);
@@ -509,7 +520,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    MedianCollector collector;
+    FastestCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
     return summarize(collector);
