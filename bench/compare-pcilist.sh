@@ -16,11 +16,14 @@ for tool in hyperfine lspci; do
 done
 rm -rf "$work"
 mkdir -p "$work/tree/devices"
-chmod 755 "$work"
-# The program and its library in a folder anyone may read, so that nobody can run them too.
-cp "$program" "$work/kxcommon-pcilist"
-cp -P "$(dirname "$library")"/libKxCommonLib.so* "$work/"
-export LD_LIBRARY_PATH=$work
+# The program and its library in a folder that nobody can reach too, wherever the build tree is
+# (a tree in /root is closed to other users).
+programs=$(mktemp -d)
+trap 'rm -rf "$programs"' EXIT
+chmod 755 "$programs"
+cp "$program" "$programs/kxcommon-pcilist"
+cp -P "$(dirname "$library")"/libKxCommonLib.so* "$programs/"
+export LD_LIBRARY_PATH=$programs
 for bus in $(seq 0 15); do
     for device in $(seq 0 31); do
         for function in $(seq 0 7); do
@@ -46,11 +49,11 @@ compare() {
     while [ "$1" != -- ]; do example+=("$1"); shift; done
     shift
     lspci=("$@")
-    "${prefix[@]}" "$work/kxcommon-pcilist" "${example[@]}" >"$work/example.out"
+    "${prefix[@]}" "$programs/kxcommon-pcilist" "${example[@]}" >"$work/example.out"
     "${prefix[@]}" lspci -n "${lspci[@]}" >"$work/lspci.out"
     cmp -s "$work/example.out" "$work/lspci.out" || { echo "$name: the two listings differ"; missed=1; return; }
     local run=${prefix[*]:+${prefix[*]} }
-    commands=("${run}$work/kxcommon-pcilist ${example[*]}" "${run}$work/kxcommon-pcilist --version"
+    commands=("${run}$programs/kxcommon-pcilist ${example[*]}" "${run}$programs/kxcommon-pcilist --version"
               "${run}lspci -n ${lspci[*]}" "${run}lspci --version")
     rm -f "$work"/round-*.csv
     for round in $(seq "$rounds"); do
