@@ -63,14 +63,13 @@ compare() {
             "${order[@]}" >>"$work/hyperfine.log" 2>&1
     done
     awk -F, -v name="$name" -v lines="$(wc -l <"$work/example.out")" -v example="${commands[0]}" \
-        -v example_start="${commands[1]}" -v lspci="${commands[2]}" '
+        -v example_start="${commands[1]}" -v lspci="${commands[2]}" -v lspci_start="${commands[3]}" '
         FNR == 1 { next }
         { mean[$1] += $2; count[$1]++ }
         END {
             for (command in mean) mean[command] = mean[command] / count[command] * 1000
-            es = mean[example_start]; e = mean[example] - es; l = mean[lspci]
-            delete mean[example]; delete mean[example_start]; delete mean[lspci]
-            for (command in mean) ls = mean[command]
+            es = mean[example_start]; e = mean[example] - es
+            ls = mean[lspci_start]; l = mean[lspci]
             ratio = e / (l - ls)
             printf "%-46s %4d functions  listing %6.2f ms / %6.2f ms = %4.2f  goal <= 1  %s\n",
                 name, lines, e, l - ls, ratio, ratio <= 1 ? "met" : "MISSED"
