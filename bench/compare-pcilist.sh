@@ -70,6 +70,11 @@ compare() {
             for (command in mean) mean[command] = mean[command] / count[command] * 1000
             es = mean[example_start]; e = mean[example] - es
             ls = mean[lspci_start]; l = mean[lspci]
+            if (l - ls <= 0) {
+                printf "%-46s lspci -n took %.2f ms, no longer than its start-up (%.2f ms): no listing to compare with\n",
+                    name, l, ls
+                exit 1
+            }
             ratio = e / (l - ls)
             printf "%-46s %4d functions  listing %6.2f ms / %6.2f ms = %4.2f  goal <= 1  %s\n",
                 name, lines, e, l - ls, ratio, ratio <= 1 ? "met" : "MISSED"
