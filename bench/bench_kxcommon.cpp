@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <random>
 #include <string>
@@ -378,9 +379,8 @@ class FastestCollector : public benchmark::ConsoleReporter
 public:
     struct Fastest
     {
-        double time = 0;
+        double time = std::numeric_limits<double>::infinity();
         double allocations = -1;
-        bool seen = false;
     };
     std::map<std::string, Fastest> fastest;
 
@@ -395,9 +395,8 @@ public:
                 continue;
             Fastest &entry = fastest[run.run_name.function_name];
             const double time = run.GetAdjustedRealTime();
-            if (entry.seen && time >= entry.time)
+            if (time >= entry.time)
                 continue;
-            entry.seen = true;
             entry.time = time;
             const auto counter = run.counters.find("allocs/op");
             entry.allocations = counter != run.counters.end() ? counter->second.value : -1;
