@@ -7,10 +7,14 @@
 // into typed read results, whose status says what went wrong and where. A function that cannot
 // be read is reported on stderr and left out; the listing goes on, and the exit status is 1.
 #include <KxCommon/kxcommonlib_version.h>
-#include <KxCommon/kxreadresult.h>
-#include <KxCommon/kxstatusresult.h>
-#include <KxCommon/kxversion.h>
-#include <KxCommon/pciaddress.h>
+#include <KxCommon/CompletionResultBase>
+#include <KxCommon/KxReadResult16>
+#include <KxCommon/KxReadResult32>
+#include <KxCommon/KxReadResult8>
+#include <KxCommon/KxReadResultByteArray>
+#include <KxCommon/KxStatusResult>
+#include <KxCommon/KxVersion>
+#include <KxCommon/PciAddress>
 
 #include <QtCore/qcommandlineparser.h>
 #include <QtCore/qcoreapplication.h>
@@ -294,14 +298,11 @@ void report(const QString &what, const KxStatusResult &status)
 // The first failed read of a function, or nullptr.
 const KxReadResult *firstFailure(const Function &function)
 {
-    for (const KxReadResult *read : {static_cast<const KxReadResult *>(&function.vendorId),
-                                     static_cast<const KxReadResult *>(&function.deviceId),
-                                     static_cast<const KxReadResult *>(&function.revision),
-                                     static_cast<const KxReadResult *>(&function.classCode)}) {
-        if (read->isError())
-            return read;
-    }
-    return nullptr;
+    const std::initializer_list<const KxReadResult *> reads
+            = {&function.vendorId, &function.deviceId, &function.revision, &function.classCode};
+    const auto failed = std::find_if(reads.begin(), reads.end(),
+                                     [](const KxReadResult *read) { return read->isError(); });
+    return failed == reads.end() ? nullptr : *failed;
 }
 
 // The outcome of a listing: CompletionResultBase(canceled, succeeded, message). The message

@@ -8,7 +8,7 @@
 // constructor takes any text and leaves a version that it cannot read at 0.0.0.0, which would
 // sort first and pass unnoticed.
 #include <KxCommon/kxcommonlib_version.h>
-#include <KxCommon/kxversion.h>
+#include <KxCommon/KxVersion>
 
 #include <QtCore/qcommandlineparser.h>
 #include <QtCore/qcoreapplication.h>

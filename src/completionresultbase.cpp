@@ -8,9 +8,8 @@ CompletionResultBase::CompletionResultBase()
 {
 }
 
-CompletionResultBase::CompletionResultBase(bool canceled, bool succeeded,
-                                           const QString &errorMessage)
-    : m_canceled(canceled), m_errorMessage(errorMessage), m_succeeded(succeeded)
+CompletionResultBase::CompletionResultBase(bool wasCanceled, bool hasSucceeded, const QString &text)
+    : m_canceled(wasCanceled), m_errorMessage(text), m_succeeded(hasSucceeded)
 {
 }
 
@@ -28,19 +27,19 @@ QString CompletionResultBase::errorMessage() const
     return m_errorMessage;
 }
 
-void CompletionResultBase::setCanceled(bool canceled)
+void CompletionResultBase::setCanceled(bool wasCanceled)
 {
-    m_canceled = canceled;
+    m_canceled = wasCanceled;
 }
 
-void CompletionResultBase::setErrorMessage(const QString &errorMessage)
+void CompletionResultBase::setErrorMessage(const QString &text)
 {
-    m_errorMessage = errorMessage;
+    m_errorMessage = text;
 }
 
-void CompletionResultBase::setSucceeded(bool succeeded)
+void CompletionResultBase::setSucceeded(bool hasSucceeded)
 {
-    m_succeeded = succeeded;
+    m_succeeded = hasSucceeded;
 }
 
 bool CompletionResultBase::succeeded() const

@@ -26,8 +26,8 @@ int fromNarrowNumber(unsigned int value)
 KxReadResult8::KxReadResult8() : KxReadResult(fromNarrowNumber(0), TypeUInt8, AdoptValue())
 {
 }
-KxReadResult8::KxReadResult8(unsigned char value)
-    : KxReadResult(fromNarrowNumber(value), TypeUInt8, AdoptValue())
+KxReadResult8::KxReadResult8(unsigned char number)
+    : KxReadResult(fromNarrowNumber(number), TypeUInt8, AdoptValue())
 {
 }
 KxReadResult8::KxReadResult8(const KxReadResult8 &other) = default;
@@ -35,9 +35,9 @@ KxReadResult8::KxReadResult8(KxReadResult8 &&other) = default;
 KxReadResult8::~KxReadResult8() = default;
 KxReadResult8 &KxReadResult8::operator=(const KxReadResult8 &other) = default;
 KxReadResult8 &KxReadResult8::operator=(KxReadResult8 &&other) = default;
-void KxReadResult8::setValue(unsigned char value)
+void KxReadResult8::setValue(unsigned char number)
 {
-    m_value = QVariant(fromNarrowNumber(value));
+    m_value = QVariant(fromNarrowNumber(number));
 }
 unsigned char KxReadResult8::value() const
 {
@@ -47,8 +47,8 @@ unsigned char KxReadResult8::value() const
 KxReadResult16::KxReadResult16() : KxReadResult(fromNarrowNumber(0), TypeUInt16, AdoptValue())
 {
 }
-KxReadResult16::KxReadResult16(unsigned short value)
-    : KxReadResult(fromNarrowNumber(value), TypeUInt16, AdoptValue())
+KxReadResult16::KxReadResult16(unsigned short number)
+    : KxReadResult(fromNarrowNumber(number), TypeUInt16, AdoptValue())
 {
 }
 KxReadResult16::KxReadResult16(const KxReadResult16 &other) = default;
@@ -56,9 +56,9 @@ KxReadResult16::KxReadResult16(KxReadResult16 &&other) = default;
 KxReadResult16::~KxReadResult16() = default;
 KxReadResult16 &KxReadResult16::operator=(const KxReadResult16 &other) = default;
 KxReadResult16 &KxReadResult16::operator=(KxReadResult16 &&other) = default;
-void KxReadResult16::setValue(unsigned short value)
+void KxReadResult16::setValue(unsigned short number)
 {
-    m_value = QVariant(fromNarrowNumber(value));
+    m_value = QVariant(fromNarrowNumber(number));
 }
 unsigned short KxReadResult16::value() const
 {
@@ -68,7 +68,7 @@ unsigned short KxReadResult16::value() const
 KxReadResult32::KxReadResult32() : KxReadResult(0u, TypeUInt32, AdoptValue())
 {
 }
-KxReadResult32::KxReadResult32(unsigned int value) : KxReadResult(value, TypeUInt32, AdoptValue())
+KxReadResult32::KxReadResult32(unsigned int number) : KxReadResult(number, TypeUInt32, AdoptValue())
 {
 }
 KxReadResult32::KxReadResult32(const KxReadResult32 &other) = default;
@@ -76,9 +76,9 @@ KxReadResult32::KxReadResult32(KxReadResult32 &&other) = default;
 KxReadResult32::~KxReadResult32() = default;
 KxReadResult32 &KxReadResult32::operator=(const KxReadResult32 &other) = default;
 KxReadResult32 &KxReadResult32::operator=(KxReadResult32 &&other) = default;
-void KxReadResult32::setValue(unsigned int value)
+void KxReadResult32::setValue(unsigned int number)
 {
-    m_value = QVariant(value);
+    m_value = QVariant(number);
 }
 unsigned int KxReadResult32::value() const
 {
@@ -88,8 +88,8 @@ unsigned int KxReadResult32::value() const
 KxReadResult64::KxReadResult64() : KxReadResult(0ull, TypeUInt64, AdoptValue())
 {
 }
-KxReadResult64::KxReadResult64(unsigned long long value)
-    : KxReadResult(value, TypeUInt64, AdoptValue())
+KxReadResult64::KxReadResult64(unsigned long long number)
+    : KxReadResult(number, TypeUInt64, AdoptValue())
 {
 }
 KxReadResult64::KxReadResult64(const KxReadResult64 &other) = default;
@@ -97,9 +97,9 @@ KxReadResult64::KxReadResult64(KxReadResult64 &&other) = default;
 KxReadResult64::~KxReadResult64() = default;
 KxReadResult64 &KxReadResult64::operator=(const KxReadResult64 &other) = default;
 KxReadResult64 &KxReadResult64::operator=(KxReadResult64 &&other) = default;
-void KxReadResult64::setValue(unsigned long long value)
+void KxReadResult64::setValue(unsigned long long number)
 {
-    m_value = QVariant(value);
+    m_value = QVariant(number);
 }
 unsigned long long KxReadResult64::value() const
 {
@@ -111,8 +111,8 @@ KxReadResultByteArray::KxReadResultByteArray()
     : KxReadResult(QByteArray(), TypeByteArray, AdoptValue())
 {
 }
-KxReadResultByteArray::KxReadResultByteArray(const QByteArray &value)
-    : KxReadResult(value, TypeByteArray, AdoptValue())
+KxReadResultByteArray::KxReadResultByteArray(const QByteArray &bytes)
+    : KxReadResult(bytes, TypeByteArray, AdoptValue())
 {
 }
 KxReadResultByteArray::KxReadResultByteArray(const KxReadResultByteArray &other) = default;
@@ -121,9 +121,9 @@ KxReadResultByteArray::~KxReadResultByteArray() = default;
 KxReadResultByteArray &KxReadResultByteArray::operator=(const KxReadResultByteArray &other)
         = default;
 KxReadResultByteArray &KxReadResultByteArray::operator=(KxReadResultByteArray &&other) = default;
-void KxReadResultByteArray::setValue(const QByteArray &value)
+void KxReadResultByteArray::setValue(const QByteArray &bytes)
 {
-    m_value = QVariant(value);
+    m_value = QVariant(bytes);
 }
 QByteArray KxReadResultByteArray::value() const
 {
@@ -133,8 +133,8 @@ QByteArray KxReadResultByteArray::value() const
 KxReadResultString::KxReadResultString() : KxReadResult(QString(), TypeString, AdoptValue())
 {
 }
-KxReadResultString::KxReadResultString(const QString &value)
-    : KxReadResult(value, TypeString, AdoptValue())
+KxReadResultString::KxReadResultString(const QString &text)
+    : KxReadResult(text, TypeString, AdoptValue())
 {
 }
 KxReadResultString::KxReadResultString(const KxReadResultString &other) = default;
@@ -142,9 +142,9 @@ KxReadResultString::KxReadResultString(KxReadResultString &&other) = default;
 KxReadResultString::~KxReadResultString() = default;
 KxReadResultString &KxReadResultString::operator=(const KxReadResultString &other) = default;
 KxReadResultString &KxReadResultString::operator=(KxReadResultString &&other) = default;
-void KxReadResultString::setValue(const QString &value)
+void KxReadResultString::setValue(const QString &text)
 {
-    m_value = QVariant(value);
+    m_value = QVariant(text);
 }
 QString KxReadResultString::value() const
 {
@@ -155,8 +155,8 @@ KxReadResultPciAddress::KxReadResultPciAddress()
     : KxReadResult(PciAddress(), TypePciAddress, AdoptValue())
 {
 }
-KxReadResultPciAddress::KxReadResultPciAddress(const PciAddress &value)
-    : KxReadResult(value, TypePciAddress, AdoptValue())
+KxReadResultPciAddress::KxReadResultPciAddress(const PciAddress &address)
+    : KxReadResult(address, TypePciAddress, AdoptValue())
 {
 }
 KxReadResultPciAddress::KxReadResultPciAddress(const KxReadResultPciAddress &other) = default;
@@ -165,9 +165,9 @@ KxReadResultPciAddress::~KxReadResultPciAddress() = default;
 KxReadResultPciAddress &KxReadResultPciAddress::operator=(const KxReadResultPciAddress &other)
         = default;
 KxReadResultPciAddress &KxReadResultPciAddress::operator=(KxReadResultPciAddress &&other) = default;
-void KxReadResultPciAddress::setValue(const PciAddress &value)
+void KxReadResultPciAddress::setValue(const PciAddress &address)
 {
-    m_value = QVariant(value);
+    m_value = QVariant(address);
 }
 PciAddress KxReadResultPciAddress::value() const
 {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace KxCommon {
 
@@ -136,7 +137,7 @@ enum class Shape { Valid, Invalid, Unusual };
     const auto unusualOrInvalid
             = [](Piece piece) { return piece == Piece::Unusual ? Shape::Unusual : Shape::Invalid; };
 
-    unsigned int majorRevision, minorRevision, build;
+    unsigned int majorRevision = 0, minorRevision = 0, build = 0;
     Piece piece = readPiece(majorRevision);
     if (piece != Piece::FollowedByDot)
         return unusualOrInvalid(piece); // one piece is never version text

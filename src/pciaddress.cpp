@@ -24,19 +24,19 @@ PciAddress::PciAddress() : m_bus(0), m_device(0), m_function(0), m_segment(0)
 {
 }
 
-PciAddress::PciAddress(unsigned short segment, unsigned char bus, unsigned char device,
-                       unsigned char function)
-    : m_bus(bus), m_device(device), m_function(function), m_segment(segment)
+PciAddress::PciAddress(unsigned short segmentNumber, unsigned char busNumber,
+                       unsigned char deviceNumber, unsigned char functionNumber)
+    : m_bus(busNumber), m_device(deviceNumber), m_function(functionNumber), m_segment(segmentNumber)
 {
 }
 
-void PciAddress::set(unsigned short segment, unsigned char bus, unsigned char device,
-                     unsigned char function)
+void PciAddress::set(unsigned short segmentNumber, unsigned char busNumber,
+                     unsigned char deviceNumber, unsigned char functionNumber)
 {
-    m_bus = bus;
-    m_device = device;
-    m_function = function;
-    m_segment = segment;
+    m_bus = busNumber;
+    m_device = deviceNumber;
+    m_function = functionNumber;
+    m_segment = segmentNumber;
 }
 
 unsigned short PciAddress::segment() const

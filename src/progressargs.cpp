@@ -7,8 +7,8 @@ ProgressArgs::ProgressArgs() : m_current(0), m_max(0), m_message(), m_min(0), m_
 {
 }
 
-ProgressArgs::ProgressArgs(int min, int max, int current, const QString &message)
-    : m_current(current), m_max(max), m_message(message), m_min(min), m_stepBy(1)
+ProgressArgs::ProgressArgs(int minimum, int maximum, int position, const QString &text)
+    : m_current(position), m_max(maximum), m_message(text), m_min(minimum), m_stepBy(1)
 {
 }
 
@@ -36,29 +36,29 @@ int ProgressArgs::min() const
     return m_min;
 }
 
-void ProgressArgs::setCurrent(int current)
+void ProgressArgs::setCurrent(int position)
 {
-    m_current = current;
+    m_current = position;
 }
 
-void ProgressArgs::setMax(int max)
+void ProgressArgs::setMax(int maximum)
 {
-    m_max = max;
+    m_max = maximum;
 }
 
-void ProgressArgs::setMessage(const QString &message)
+void ProgressArgs::setMessage(const QString &text)
 {
-    m_message = message;
+    m_message = text;
 }
 
-void ProgressArgs::setMin(int min)
+void ProgressArgs::setMin(int minimum)
 {
-    m_min = min;
+    m_min = minimum;
 }
 
-void ProgressArgs::setStepBy(int stepBy)
+void ProgressArgs::setStepBy(int amount)
 {
-    m_stepBy = stepBy;
+    m_stepBy = amount;
 }
 
 void ProgressArgs::step()

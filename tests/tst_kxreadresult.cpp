@@ -549,9 +549,22 @@ void tst_KxReadResult::debugOutput_data()
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("expected");
 
-    addDebugRow("value type", KxReadResult::TypeUInt16, "KxCommon::KxReadResult::TypeUInt16");
-    addDebugRow("no value type", KxReadResult::TypeNone, "KxCommon::KxReadResult::TypeNone");
-    addDebugRow("last value type", KxReadResult::TypeUInt64, "KxCommon::KxReadResult::TypeUInt64");
+    const struct
+    {
+        KxReadResult::ResultType type;
+        const char *written;
+    } resultTypes[] = {
+            {KxReadResult::TypeNone, "KxCommon::KxReadResult::TypeNone"},
+            {KxReadResult::TypeByteArray, "KxCommon::KxReadResult::TypeByteArray"},
+            {KxReadResult::TypePciAddress, "KxCommon::KxReadResult::TypePciAddress"},
+            {KxReadResult::TypeString, "KxCommon::KxReadResult::TypeString"},
+            {KxReadResult::TypeUInt8, "KxCommon::KxReadResult::TypeUInt8"},
+            {KxReadResult::TypeUInt16, "KxCommon::KxReadResult::TypeUInt16"},
+            {KxReadResult::TypeUInt32, "KxCommon::KxReadResult::TypeUInt32"},
+            {KxReadResult::TypeUInt64, "KxCommon::KxReadResult::TypeUInt64"},
+    };
+    for (const auto &row : resultTypes)
+        addDebugRow(row.written + sizeof("KxCommon::KxReadResult::") - 1, row.type, row.written);
     addDebugRow("number that names no value type", static_cast<KxReadResult::ResultType>(9),
                 "KxCommon::KxReadResult::ResultType(9)");
 

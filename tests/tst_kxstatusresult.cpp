@@ -369,11 +369,23 @@ void tst_KxStatusResult::debugOutput_data()
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("expected");
 
-    addDebugRow("error type", KxStatusResult::NotFoundError,
-                "KxCommon::KxStatusResult::NotFoundError");
-    addDebugRow("no error", KxStatusResult::NoError, "KxCommon::KxStatusResult::NoError");
-    addDebugRow("last error type", KxStatusResult::UnsupportedError,
-                "KxCommon::KxStatusResult::UnsupportedError");
+    const struct
+    {
+        KxStatusResult::ErrorType type;
+        const char *written;
+    } errorTypes[] = {
+            {KxStatusResult::NoError, "KxCommon::KxStatusResult::NoError"},
+            {KxStatusResult::UnknownError, "KxCommon::KxStatusResult::UnknownError"},
+            {KxStatusResult::InvalidArgumentError,
+             "KxCommon::KxStatusResult::InvalidArgumentError"},
+            {KxStatusResult::NotFoundError, "KxCommon::KxStatusResult::NotFoundError"},
+            {KxStatusResult::AccessDeniedError, "KxCommon::KxStatusResult::AccessDeniedError"},
+            {KxStatusResult::TimeoutError, "KxCommon::KxStatusResult::TimeoutError"},
+            {KxStatusResult::IoError, "KxCommon::KxStatusResult::IoError"},
+            {KxStatusResult::UnsupportedError, "KxCommon::KxStatusResult::UnsupportedError"},
+    };
+    for (const auto &row : errorTypes)
+        addDebugRow(row.written + sizeof("KxCommon::KxStatusResult::") - 1, row.type, row.written);
     addDebugRow("number that names no error type", static_cast<KxStatusResult::ErrorType>(42),
                 "KxCommon::KxStatusResult::ErrorType(42)");
 

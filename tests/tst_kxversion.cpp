@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 #include <vector>
 
 using KxCommon::KxVersion;
@@ -156,6 +157,71 @@ void compareOrderWithReference(KxVersion &a, KxVersion &b)
     }
 }
 
+// Every field of a version as the tests compare them: the null-ness of the texts included.
+struct VersionFields
+{
+    unsigned int majorRevision, minorRevision, build;
+    QString revision, semVerString;
+    bool revisionIsNull, semVerStringIsNull;
+    bool operator==(const VersionFields &other) const
+    {
+        return majorRevision == other.majorRevision && minorRevision == other.minorRevision
+                && build == other.build && revision == other.revision
+                && semVerString == other.semVerString && revisionIsNull == other.revisionIsNull
+                && semVerStringIsNull == other.semVerStringIsNull;
+    }
+};
+
+VersionFields fields(KxVersion version)
+{
+    const QString revision = version.revision();
+    const QString semVerString = version.getSemVerString();
+    return {version.majorRevision(),
+            version.minorRevision(),
+            version.build(),
+            revision,
+            semVerString,
+            revision.isNull(),
+            semVerString.isNull()};
+}
+
+char *toString(const VersionFields &v)
+{
+    const auto text = [](const QString &value, bool isNull) {
+        return isNull ? QStringLiteral("null") : QLatin1Char('"') + value + QLatin1Char('"');
+    };
+    return QTest::toString(QStringLiteral("%1.%2.%3 revision %4 sem-ver %5")
+                                   .arg(v.majorRevision)
+                                   .arg(v.minorRevision)
+                                   .arg(v.build)
+                                   .arg(text(v.revision, v.revisionIsNull),
+                                        text(v.semVerString, v.semVerStringIsNull)));
+}
+
+// A version none of whose fields has its default value.
+KxVersion storedVersion()
+{
+    KxVersion version = makeVersion(70000, 2, 4000000000u, QStringLiteral("Beta-7"));
+    version.setSemVerString(QStringLiteral("release 7.2 (\u00e9t\u00e9)"));
+    return version;
+}
+
+// storedVersion() as format 1 writes it.
+QByteArray storedVersionBytes()
+{
+    return QByteArray::fromHex("01" // format
+                               "00011170" // 70000
+                               "00000002" // 2
+                               "ee6b2800" // 4000000000
+                               "0000000c" // "Beta-7"
+                               "0042006500740061002d0037"
+                               "00000022" // the sem-ver text, 17 code units
+                               "00720065006c006500610073006500200037002e0032"
+                               "0020002800e9007400e90029");
+}
+
+const char settingsFileVariable[] = "KXCOMMON_TEST_SETTINGS_FILE";
+
 } // namespace
 
 class tst_KxVersion : public QObject
@@ -181,6 +247,14 @@ private slots:
     void constVersionReadsAsNonConst();
     void debugOutput_data();
     void debugOutput();
+    void dataStreamRoundTrip_data();
+    void dataStreamRoundTrip();
+    void dataStreamReadsFormatOne_data();
+    void dataStreamReadsFormatOne();
+    void dataStreamReportsDamage_data();
+    void dataStreamReportsDamage();
+    void settingsKeepVersionAcrossProcesses();
+    void settingsReadInAnotherProcess();
     void compileTimeVersion();
     void compare_data();
     void compare();
@@ -444,6 +518,147 @@ static_assert(KXCOMMONLIB_VERSION_CHECK(7, 1, 0) > KXCOMMONLIB_VERSION_CHECK(7, 
 static_assert(KXCOMMONLIB_VERSION_CHECK(8, 0, 0) > KXCOMMONLIB_VERSION_CHECK(7, 255, 255));
 static_assert(KXCOMMONLIB_VERSION_CHECK(1, 2, 3) == 0x010203);
 
+void tst_KxVersion::dataStreamRoundTrip_data()
+{
+    QTest::addColumn<KxVersion>("version");
+    QTest::newRow("every field set") << storedVersion();
+    QTest::newRow("sem-ver text that is no version")
+            << KxVersion(QStringLiteral("firmware of 1 May"));
+    KxVersion emptyRevision = makeVersion(1, 2, 3, QStringLiteral(""));
+    QTest::newRow("empty revision, null sem-ver text") << emptyRevision;
+    QTest::newRow("default") << KxVersion();
+}
+
+void tst_KxVersion::dataStreamRoundTrip()
+{
+    QFETCH(KxVersion, version);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << version << QVariant::fromValue(version);
+        QCOMPARE(out.status(), QDataStream::Ok);
+    }
+    QDataStream in(bytes);
+    KxVersion direct = storedVersion();
+    QVariant variant;
+    in >> direct >> variant;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+    QCOMPARE(fields(direct), fields(version));
+    QCOMPARE(variant.metaType(), QMetaType::fromType<KxVersion>());
+    QCOMPARE(fields(variant.value<KxVersion>()), fields(version));
+}
+
+void tst_KxVersion::dataStreamReadsFormatOne_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<KxVersion>("expected");
+    QTest::newRow("every field set") << storedVersionBytes() << storedVersion();
+    QTest::newRow("default") << QByteArray::fromHex(
+            "01000000000000000000000000000000020030ffffffff")
+                             << KxVersion();
+}
+
+void tst_KxVersion::dataStreamReadsFormatOne()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(KxVersion, expected);
+    QByteArray written;
+    {
+        QDataStream out(&written, QIODevice::WriteOnly);
+        out << expected;
+    }
+    QCOMPARE(written.toHex(), bytes.toHex());
+    for (const QDataStream::Version streamVersion :
+         {QDataStream::Qt_4_0, QDataStream::Qt_5_15, QDataStream::Qt_DefaultCompiledVersion}) {
+        QDataStream in(bytes);
+        in.setVersion(streamVersion);
+        KxVersion read(QStringLiteral("9.9.9.old"));
+        in >> read;
+        QCOMPARE(in.status(), QDataStream::Ok);
+        QCOMPARE(fields(read), fields(expected));
+    }
+}
+
+void tst_KxVersion::dataStreamReportsDamage_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QDataStream::Status>("before");
+    QTest::addColumn<QDataStream::Status>("status");
+
+    const QByteArray whole = storedVersionBytes();
+    for (qsizetype size = 0; size < whole.size(); ++size)
+        QTest::addRow("cut after %lld bytes", qlonglong(size))
+                << whole.left(size) << QDataStream::Ok << QDataStream::ReadPastEnd;
+    QByteArray laterFormat = whole;
+    laterFormat[0] = 2;
+    QTest::newRow("another format")
+            << laterFormat << QDataStream::Ok << QDataStream::ReadCorruptData;
+    QByteArray oddText = whole;
+    oddText[16] = 0x0b; // the revision's size in bytes, made odd
+    QTest::newRow("text of odd size") << oddText << QDataStream::Ok << QDataStream::ReadCorruptData;
+    QTest::newRow("stream that had failed before")
+            << whole << QDataStream::ReadPastEnd << QDataStream::ReadPastEnd;
+}
+
+void tst_KxVersion::dataStreamReportsDamage()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QDataStream::Status, before);
+    QFETCH(QDataStream::Status, status);
+    QDataStream in(bytes);
+    in.setStatus(before);
+    KxVersion version = storedVersion();
+    in >> version;
+    QCOMPARE(in.status(), status);
+    QCOMPARE(fields(version), fields(KxVersion()));
+}
+
+// QSettings keeps what it wrote in a cache of the process, so only another process shows what
+// the file holds.
+void tst_KxVersion::settingsKeepVersionAcrossProcesses()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("versions.ini"));
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("firmware"), QVariant::fromValue(storedVersion()));
+        settings.setValue(QStringLiteral("invalid"),
+                          QVariant::fromValue(KxVersion(QStringLiteral("firmware of 1 May"))));
+        settings.sync();
+        QCOMPARE(settings.status(), QSettings::NoError);
+    }
+    QProcess reader;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(settingsFileVariable), path);
+    reader.setProcessEnvironment(environment);
+    reader.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("settingsReadInAnotherProcess")});
+    QVERIFY(reader.waitForFinished(60000));
+    const QByteArray output = reader.readAllStandardOutput() + reader.readAllStandardError();
+    QVERIFY2(reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0,
+             output.constData());
+    QVERIFY2(!output.contains("SKIP"), output.constData());
+}
+
+void tst_KxVersion::settingsReadInAnotherProcess()
+{
+    const QString path = qEnvironmentVariable(settingsFileVariable);
+    if (path.isEmpty())
+        QSKIP("run by settingsKeepVersionAcrossProcesses, in a process of its own");
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    qRegisterMetaType<KxVersion>();
+    const QSettings settings(path, QSettings::IniFormat);
+    const QVariant firmware = settings.value(QStringLiteral("firmware"));
+    QCOMPARE(firmware.metaType(), QMetaType::fromType<KxVersion>());
+    QCOMPARE(fields(firmware.value<KxVersion>()), fields(storedVersion()));
+    QCOMPARE(fields(settings.value(QStringLiteral("invalid")).value<KxVersion>()),
+             fields(KxVersion(QStringLiteral("firmware of 1 May"))));
+}
+
 void tst_KxVersion::compileTimeVersion()
 {
     QCOMPARE(QStringLiteral(KXCOMMONLIB_VERSION_STRING),
@@ -660,5 +875,5 @@ void tst_KxVersion::comparisonMatchesReference()
     }
 }
 
-QTEST_APPLESS_MAIN(tst_KxVersion)
+QTEST_GUILESS_MAIN(tst_KxVersion)
 #include "tst_kxversion.moc"

@@ -9,6 +9,7 @@
 #include <QtTest/QtTest>
 
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 using KxCommon::PciAddress;

@@ -6,16 +6,19 @@
 
 #include <KxCommon/kxcommonlib_export.h>
 
+#include <QtCore/qdatastream.h>
 #include <QtCore/qdebug.h>
 #include <QtCore/qhashfunctions.h>
 #include <QtCore/qstring.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 
 /**
  * \file kxversion.h
- * \brief KxCommon::KxVersion, its comparison operators, its hash and its QDebug output.
+ * \brief KxCommon::KxVersion, its comparison operators, its hash, its QDataStream operators and
+ * its QDebug output.
  */
 
 namespace KxCommon {
@@ -268,12 +271,74 @@ inline size_t qHash(const KxVersion &version, size_t seed = 0) noexcept
         return ::qHash(text.size(), hash);
     };
     const size_t numbers = qHashMulti(seed, v.majorRevision(), v.minorRevision(), v.build());
-    for (const QChar unit : revision) {
-        if (unit.unicode() >= 0x80)
-            return hashLowered(revision.toLower(), numbers);
-    }
-    return hashLowered(revision, numbers);
+    const bool ascii = std::all_of(revision.cbegin(), revision.cend(),
+                                   [](QChar unit) { return unit.unicode() < 0x80; });
+    return ascii ? hashLowered(revision, numbers) : hashLowered(revision.toLower(), numbers);
 }
+
+/**
+ * \name QDataStream
+ *
+ * A version is written as one format number and its five fields, each in QDataStream's own
+ * form for its type, so that every stream version reads it alike:
+ *
+ * | bytes | field | type |
+ * |---|---|---|
+ * | 1 | format, 1 | quint8 |
+ * | 4 | major revision | quint32 |
+ * | 4 | minor revision | quint32 |
+ * | 4 | build | quint32 |
+ * | 4 + 2n | revision | QString: its size in bytes (0xffffffff for a null text), then UTF-16 |
+ * | 4 + 2n | sem-ver text | QString, as the revision; a null text stays null |
+ *
+ * Later releases read format 1 as it is written here. With the operators, QVariant,
+ * QSettings and a QDataStream of QVariants keep every field of a version, a sem-ver text that
+ * was no valid version text included. A process that reads a version back by its type's name
+ * (QSettings, QVariant's operator>>()) calls qRegisterMetaType<KxCommon::KxVersion>() first.
+ */
+///@{
+/**
+ * \brief Writes \a version to \a out: the three numbers, the revision and the sem-ver text.
+ * \relates KxVersion
+ */
+inline QDataStream &operator<<(QDataStream &out, const KxVersion &version)
+{
+    KxVersion &v = const_cast<KxVersion &>(version);
+    out << quint8(1) << quint32(v.majorRevision()) << quint32(v.minorRevision())
+        << quint32(v.build()) << v.revision() << v.getSemVerString();
+    return out;
+}
+/**
+ * \brief Reads \a version from \a in, as operator<<() wrote it.
+ *
+ * A short stream sets the stream's status to QDataStream::ReadPastEnd, a damaged one (another
+ * format number, a text of odd size) to QDataStream::ReadCorruptData; a stream that had failed
+ * before reads nothing. In each case \a version becomes a default-constructed version
+ * (0.0.0.0, revision "0", a null sem-ver text), never a mix of old and new fields.
+ * \relates KxVersion
+ */
+inline QDataStream &operator>>(QDataStream &in, KxVersion &version)
+{
+    quint8 format = 0;
+    quint32 majorRevision = 0, minorRevision = 0, build = 0;
+    QString revision, semVerString;
+    in >> format;
+    if (format != 1)
+        in.setStatus(QDataStream::ReadCorruptData); // kept as it is where the read failed already
+    else
+        in >> majorRevision >> minorRevision >> build >> revision >> semVerString;
+    if (in.status() != QDataStream::Ok) {
+        version = KxVersion();
+        return in;
+    }
+    version.setMajorRevision(majorRevision);
+    version.setMinorRevision(minorRevision);
+    version.setBuild(build);
+    version.setRevision(revision);
+    version.setSemVerString(semVerString);
+    return in;
+}
+///@}
 
 #ifndef QT_NO_DEBUG_STREAM
 /**

@@ -26,7 +26,10 @@ namespace KxCommon {
  *
  * An address has no text form, no QDebug output and no stream operators, by design: read its
  * four numbers where one is to be shown or stored. The QDebug output of a read result that
- * holds an address names only its type.
+ * holds an address names only its type. QDataStream and QSettings, given an address in a
+ * QVariant (from QVariant::fromValue() or KxReadResultPciAddress::variantValue()), write nothing
+ * of it: Qt warns "QVariant::save: unable to save type 'KxCommon::PciAddress'", the write still
+ * succeeds, and the value reads back as the all-zero address.
  */
 class KXCOMMONLIB_EXPORT PciAddress
 {

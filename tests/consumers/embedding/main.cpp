@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // A program of a project that builds the library as part of its own build.
-#include <KxCommon/kxreadresult.h>
-#include <KxCommon/kxversion.h>
+#include <KxCommon/KxReadResult16>
+#include <KxCommon/KxVersion>
 
 #ifdef NDEBUG
 #error "the consumer's own build type was replaced by one that defines NDEBUG"
