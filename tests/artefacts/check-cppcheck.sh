@@ -22,9 +22,12 @@ fi
 # shellcheck source=/dev/null
 release=$(. /etc/os-release && echo "${PRETTY_NAME:-unknown}")
 tool="$("$cppcheck" --version) on $release"
+# Releases from 2.11 on follow only so many branches unless told to follow them all.
+level=()
+! "$cppcheck" --help | grep -q -e '--check-level=' || level=(--check-level=exhaustive)
 if ! "$cppcheck" --enable=warning,style,performance --inconclusive --library=qt --std=c++17 \
     --language=c++ --inline-suppr --suppressions-list="$suppressions" --error-exitcode=1 --quiet \
-    --template='{file}:{line}: {severity}: {id}: {message}' "${includes[@]}" "$@"; then
+    --template='{file}:{line}: {severity}: {id}: {message}' "${level[@]}" "${includes[@]}" "$@"; then
     echo "FAIL: $tool reports the findings above in $*" >&2
     exit 1
 fi
