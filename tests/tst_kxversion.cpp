@@ -591,10 +591,12 @@ void tst_KxVersion::dataStreamReportsDamage_data()
     for (qsizetype size = 0; size < whole.size(); ++size)
         QTest::addRow("cut after %lld bytes", qlonglong(size))
                 << whole.left(size) << QDataStream::Ok << QDataStream::ReadPastEnd;
-    QByteArray laterFormat = whole;
-    laterFormat[0] = 2;
-    QTest::newRow("another format")
-            << laterFormat << QDataStream::Ok << QDataStream::ReadCorruptData;
+    for (const char format : {'\0', '\2'}) {
+        QByteArray otherFormat = whole;
+        otherFormat[0] = format;
+        QTest::addRow("format %d", format)
+                << otherFormat << QDataStream::Ok << QDataStream::ReadCorruptData;
+    }
     QByteArray oddText = whole;
     oddText[16] = 0x0b; // the revision's size in bytes, made odd
     QTest::newRow("text of odd size") << oddText << QDataStream::Ok << QDataStream::ReadCorruptData;
