@@ -16,11 +16,12 @@
 #include <KxCommon/KxVersion>
 #include <KxCommon/PciAddress>
 
+#include "commandline.h"
+
 #include <QtCore/qcommandlineparser.h>
 #include <QtCore/qcoreapplication.h>
 #include <QtCore/qdebug.h>
 #include <QtCore/qfile.h>
-#include <QtCore/qtextstream.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -48,16 +49,11 @@ constexpr int DeviceIdOffset = 2;
 constexpr int RevisionOffset = 8;
 constexpr int ClassCodeOffset = 9;
 
-QTextStream &out()
+// Reports a message on stderr with every control character escaped: file and folder names are
+// the machine's, and reach the terminal that shows them.
+void report(const QString &message)
 {
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-QTextStream &err()
-{
-    static QTextStream stream(stderr);
-    return stream;
+    commandline::report(commandline::escaped(message));
 }
 
 // An enumerator as QDebug names it, e.g. KxCommon::KxStatusResult::NotFoundError.
@@ -140,10 +136,7 @@ KxStatusResult::ErrorType errorTypeOf(int error)
     }
 }
 
-QString errorText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
+using commandline::errorText;
 
 // Closes a file descriptor when it goes out of scope.
 class FileDescriptor
@@ -291,8 +284,8 @@ QString lspciLine(const Function &function, bool withDomain)
 
 void report(const QString &what, const KxStatusResult &status)
 {
-    err() << QCoreApplication::applicationName() << ": " << what << ": "
-          << nameOf(status.errorType()) << ": " << status.errorMessage() << Qt::endl;
+    report(what + QStringLiteral(": ") + nameOf(status.errorType()) + QStringLiteral(": ")
+           + status.errorMessage());
 }
 
 // The first failed read of a function, or nullptr.
@@ -323,8 +316,12 @@ std::optional<QStringList> folderEntries(const QString &folder, int *error)
         return std::nullopt;
     }
     QStringList names;
-    errno = 0;
-    while (const dirent *entry = ::readdir(dir)) {
+    // readdir() tells its end from a failure only by errno, which the loop's own calls may set.
+    for (;;) {
+        errno = 0;
+        const dirent *entry = ::readdir(dir);
+        if (!entry)
+            break;
         if (entry->d_name[0] != '.')
             names.append(QFile::decodeName(entry->d_name));
     }
@@ -335,7 +332,10 @@ std::optional<QStringList> folderEntries(const QString &folder, int *error)
     return names;
 }
 
-CompletionResultBase listFunctions(const QString &folder, bool alwaysWithDomain, bool verbose)
+// Lists the functions of folder into listing, one lspci line each, and reports on stderr each
+// entry that cannot be listed.
+CompletionResultBase listFunctions(const QString &folder, bool alwaysWithDomain, bool verbose,
+                                   QByteArray *listing)
 {
     if (folder.isEmpty())
         return failedListing(QStringLiteral("no device folder given (--sysfs DIR)"));
@@ -353,13 +353,15 @@ CompletionResultBase listFunctions(const QString &folder, bool alwaysWithDomain,
     for (const QString &name : *names) {
         progress.step();
         if (verbose) {
-            err() << QCoreApplication::applicationName() << ": " << progress.message() << ' '
-                  << progress.current() << " of " << progress.max() << ": " << name << Qt::endl;
+            report(QStringLiteral("%1 %2 of %3: %4")
+                           .arg(progress.message())
+                           .arg(progress.current())
+                           .arg(progress.max())
+                           .arg(name));
         }
         const ParsedName parsed = parseFunctionName(name);
         if (!parsed.address) {
-            err() << QCoreApplication::applicationName() << ": " << name << ": " << parsed.problem
-                  << Qt::endl;
+            report(name + QStringLiteral(": ") + parsed.problem);
             ++failures;
             continue;
         }
@@ -382,8 +384,7 @@ CompletionResultBase listFunctions(const QString &folder, bool alwaysWithDomain,
             || std::any_of(functions.begin(), functions.end(),
                            [](const Function &f) { return f.address.segment() != 0; });
     for (const Function &function : functions)
-        out() << lspciLine(function, withDomain) << '\n';
-    out().flush();
+        *listing += lspciLine(function, withDomain).toLatin1() + '\n';
 
     const QString summary = QStringLiteral("listed %1 of %2 entries of %3")
                                     .arg(functions.size())
@@ -398,6 +399,7 @@ CompletionResultBase listFunctions(const QString &folder, bool alwaysWithDomain,
 
 int main(int argc, char *argv[])
 {
+    commandline::holdClosedStandardStreams();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kxcommon-pcilist"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KXCOMMONLIB_VERSION_STRING)
@@ -405,10 +407,16 @@ int main(int argc, char *argv[])
                                             + KxVersion::GitRevision() + u')');
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-            QStringLiteral("Lists the PCI functions of a sysfs device folder as `lspci -n` does."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    parser.setApplicationDescription(QStringLiteral(
+            "Lists the PCI functions of a sysfs device folder as `lspci -n` does.\n"
+            "\n"
+            "An entry that cannot be listed is reported on stderr, and the others are still\n"
+            "listed. Reports show control characters of names escaped (\\033).\n"
+            "\n"
+            "Exit status: 0; 1 when an entry or the folder could not be listed; 2 on a usage\n"
+            "error or when the listing cannot be written."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption sysfs(QStringLiteral("sysfs"),
                                    QStringLiteral("The device folder to read, one folder per "
                                                   "function named DDDD:BB:DD.F."),
@@ -418,13 +426,36 @@ int main(int argc, char *argv[])
     const QCommandLineOption verbose(QStringList{QStringLiteral("verbose")},
                                      QStringLiteral("Report each entry read and the outcome."));
     parser.addOptions({sysfs, domains, verbose});
-    parser.process(app);
+    // The message's texts from the command line are escaped already.
+    const auto usageError = [](const QString &message) {
+        commandline::report(message);
+        commandline::report(
+                QStringLiteral("see %1 --help").arg(QCoreApplication::applicationName()));
+        return commandline::TroubleStatus;
+    };
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(commandline::escaped(parser.errorText()));
+    if (parser.isSet(help))
+        parser.showHelp(0);
+    if (parser.isSet(version))
+        parser.showVersion();
+    // The program takes no arguments: a folder given as one is not the one it would list.
+    if (!parser.positionalArguments().isEmpty()) {
+        return usageError(QStringLiteral("unexpected argument %1: the folder to list is given "
+                                         "with --sysfs DIR")
+                                  .arg(commandline::shown(parser.positionalArguments().first())));
+    }
 
-    const CompletionResultBase completion
-            = listFunctions(parser.value(sysfs), parser.isSet(domains), parser.isSet(verbose));
+    QByteArray listing;
+    const CompletionResultBase completion = listFunctions(
+            parser.value(sysfs), parser.isSet(domains), parser.isSet(verbose), &listing);
+    QString problem;
+    if (!commandline::writeStandardOutput(listing, &problem)) {
+        report(problem);
+        return commandline::TroubleStatus;
+    }
     // errorMessage() holds the summary of a listing that succeeded, too: --verbose shows it.
     if (!completion.succeeded() || parser.isSet(verbose))
-        err() << QCoreApplication::applicationName() << ": " << completion.errorMessage()
-              << Qt::endl;
+        report(completion.errorMessage());
     return completion.succeeded() ? 0 : 1;
 }

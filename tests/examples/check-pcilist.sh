@@ -7,6 +7,8 @@
 # entry it cannot read with the error type's name and the reason, goes on, and exits 1 when any
 # read failed. LIBRARY is the KxCommonLib the program was linked against, where it is not in the
 # loader's path: the permission cases run the program as an unprivileged user, from a copy.
+# The commands of the edge rows are single-quoted: edge runs them, and expands them there.
+# shellcheck disable=SC2016
 set -euo pipefail
 program=$1 work=$2 library=${3:-}
 # shellcheck source=tests/examples/pcilist-fixtures.sh
@@ -83,6 +85,29 @@ run_failing "a file in place of the folder" "kxcommon-pcilist: cannot list the f
     "$program" --sysfs "$work/a-file"
 run_failing "an empty folder name" "kxcommon-pcilist: no device folder given (--sysfs DIR)" \
     "$program" --sysfs ''
+
+# At the edges, as lspci and the other Unix tools behave there.
+mkdir -p "$work/escape"
+mkdir "$work/escape/"$'\e'"[31mred"
+err="kxcommon-pcilist"
+edge "standard output full: a write error, exit 2" 2 "" "$err: write error: No space left on device" \
+    '"$program" --sysfs "$work/good/devices" >/dev/full'
+edge "standard output closed: a write error, exit 2" 2 "" "$err: write error: Bad file descriptor" \
+    '"$program" --sysfs "$work/good/devices" >&-'
+edge "a folder as an argument: a usage error naming it" 2 "" \
+    "$err: unexpected argument \"$work/good/devices\": the folder to list is given with --sysfs DIR
+$err: see kxcommon-pcilist --help" '"$program" "$work/good/devices"'
+edge "100,000 arguments: a usage error naming the first" 2 "" \
+    "$err: unexpected argument \"1\": the folder to list is given with --sysfs DIR
+$err: see kxcommon-pcilist --help" '"$program" --sysfs "$work/good/devices" $(seq 100000)'
+edge "a name with control characters is shown escaped" 1 "" \
+    "$err: \\033[31mred: not a PCI function name (DDDD:BB:DD.F)
+$err: listed 0 of 1 entries of $work/escape; 1 could not be read" '"$program" --sysfs "$work/escape"'
+edge "a folder with control characters is shown escaped" 1 "" \
+    "$err: cannot list the folder $work/missing\\033[31m: No such file or directory" \
+    '"$program" --sysfs "$work/missing"$'"'"'\e[31m'"'"
+edge "an unknown option is a usage error" 2 "" "$err: Unknown option 'x\\033'.
+$err: see kxcommon-pcilist --help" '"$program" --x$'"'"'\e'"'"
 
 # The permission cases need a user that the modes apply to: root reads everything. As root the
 # program runs as nobody, from a copy in a folder that nobody can reach.

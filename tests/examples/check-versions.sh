@@ -5,6 +5,8 @@
 # check-versions.sh PROGRAM WORKDIR: kxcommon-versions sorts versions of three numbers as GNU
 # `sort -V` does, sorts revisions as text without letter case, reports each text that is not a
 # version with its line and goes on, and fails a --require that a version does not meet.
+# The commands of the edge rows are single-quoted: edge runs them, and expands them there.
+# shellcheck disable=SC2016
 set -euo pipefail
 program=$1 work=$2
 rm -rf "$work"
@@ -71,7 +73,6 @@ run "texts that are not versions: reported with their line, the rest still sorte
 3.4.0.0" \
     'kxcommon-versions: line 2: "x.1" is not a version
 kxcommon-versions: line 3: "1.2.x" is not a version
-kxcommon-versions: line 4: "" is not a version
 kxcommon-versions: line 6: "7" is not a version' \
     "3.4
 x.1
@@ -89,5 +90,39 @@ run "--require 7.0.13.RC1 is not met by 7.0.13" 1 "7.0.13.0" \
     "kxcommon-versions: 7.0.13.0 is lower than the required 7.0.13.RC1" "" --require 7.0.13.RC1 7.0.13
 run "--require with a text that is not a version" 1 "" \
     'kxcommon-versions: --require: "seven" is not a version' "" --require seven 7.0.13
+
+# At the edges, as sort and the other Unix tools behave there.
+long=$(head -c 10485760 /dev/zero | tr '\0' 1)
+printf '%s\n' "$long" >"$work/long"
+shown_long="\"$(head -c 80 <<<"$long")\"... (10485760 characters)"
+err="kxcommon-versions"
+edge "standard output full: a write error, exit 2" 2 "" "$err: write error: No space left on device" \
+    '"$program" 1.2 >/dev/full'
+edge "standard output closed: a write error, exit 2" 2 "" "$err: write error: Bad file descriptor" \
+    '"$program" 1.2 >&-'
+edge "standard input a folder: the read error, exit 2" 2 "" \
+    "$err: cannot read standard input: Is a directory" '"$program" </'
+edge "standard input closed: the read error, exit 2" 2 "" \
+    "$err: cannot read standard input: Bad file descriptor" '"$program" <&-'
+edge "- is standard input, beside arguments" 0 $'1.9.0.0\n1.10.0.0\n2.0.0.0' "" \
+    'printf "1.10\n1.9\n" | "$program" 2.0 -'
+edge "an argument that begins with '-': the hint that -- ends the options" 2 "" \
+    "$err: Unknown options: 1, ., 2.
+$err: a version text that begins with '-' goes after '--', which ends the options: kxcommon-versions -- -1.2
+$err: see kxcommon-versions --help" '"$program" 1.3 -1.2'
+edge "after --, a text that begins with '-' is a version text" 1 "1.3.0.0" \
+    "$err: argument 2: \"-1.2\" is not a version" '"$program" -- 1.3 -1.2'
+edge "blank lines are skipped" 0 $'1.2.0.0\n1.3.0.0' "" 'printf "1.3\n\n \t\n1.2\n\n" | "$program"'
+edge "control characters are shown escaped" 1 "" "$err: line 1: \"\\033[31mred\\t\\\\\" is not a version" \
+    'printf "\033[31mred\t\\\\\n" | "$program"'
+edge "a long text is cut, with its length" 1 "" "$err: line 1: $shown_long is not a version" \
+    '"$program" <"$work/long"'
+edge "a line that is not UTF-8 is refused as such" 1 "1.2.0.0" \
+    "$err: line 1: \"caf\\351\" is not UTF-8 text" 'printf "caf\351\n1.2\n" | "$program"'
+edge "a line with a NUL byte is refused, not read without it" 1 "" \
+    "$err: line 1: \"1.2\\000.3\" holds a NUL byte: not text" 'printf "1.2\0.3\n" | "$program"'
+edge "an argument that is not UTF-8 is a usage error" 2 "" \
+    "$err: argument 2, \"caf\\351\", is not UTF-8 text
+$err: see kxcommon-versions --help" '"$program" 1.2 "$(printf "caf\351")"'
 
 checks_done

@@ -1,0 +1,175 @@
+// SPDX-FileCopyrightText: 2026 KxCommonLib developers
+// SPDX-License-Identifier: MIT
+
+// What the examples do at their edges, as the Unix tools beside them do: every byte of standard
+// input read or the reason it could not be, standard output written whole or the reason it was
+// not, and text from outside shown on a terminal with its control characters escaped.
+#ifndef KXCOMMON_EXAMPLES_COMMANDLINE_H
+#define KXCOMMON_EXAMPLES_COMMANDLINE_H
+
+#include <QtCore/qbytearray.h>
+#include <QtCore/qcoreapplication.h>
+#include <QtCore/qstring.h>
+#include <QtCore/qstringconverter.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace commandline {
+
+// The exit status of a usage error and of input or output that failed, as sort and ls give it.
+constexpr int TroubleStatus = 2;
+
+// How much of a text a message shows before it cuts it.
+constexpr qsizetype ShownUnits = 80;
+
+inline QString errorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Whether bytes are UTF-8 text: the decoder of a stateless converter reports any invalid
+// sequence, a truncated one at the end included.
+inline std::optional<QString> decodedUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+// Appends one UTF-16 unit as ls -b shows it: a control character as an escape (\033, \n), a
+// backslash doubled, and a quote escaped where the text is shown in quotes.
+inline void appendEscaped(QString &shown, char16_t unit, bool quoted)
+{
+    if (unit == u'\\' || (quoted && unit == u'"')) {
+        shown += u'\\';
+        shown += QChar(unit);
+    } else if (unit == u'\n') {
+        shown += QStringLiteral("\\n");
+    } else if (unit == u'\t') {
+        shown += QStringLiteral("\\t");
+    } else if (unit < 0x20 || unit == 0x7f) {
+        shown += QStringLiteral("\\%1").arg(unsigned(unit), 3, 8, QLatin1Char('0'));
+    } else if (unit >= 0x80 && unit < 0xa0) {
+        shown += QStringLiteral("\\u%1").arg(unsigned(unit), 4, 16, QLatin1Char('0'));
+    } else {
+        shown += QChar(unit);
+    }
+}
+
+// A message's text with its control characters escaped, so that a file or folder name cannot
+// drive the terminal it is shown on.
+inline QString escaped(QStringView text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar unit : text)
+        appendEscaped(shown, unit.unicode(), false);
+    return shown;
+}
+
+// A text from outside as a message shows it: in quotes, control characters escaped as ls -b
+// escapes them, bytes that are not UTF-8 as octal escapes (\351), and cut after ShownUnits
+// characters, with the length of the whole.
+inline QString shown(QByteArrayView bytes)
+{
+    QString shown(QLatin1Char('"'));
+    const std::optional<QString> text = decodedUtf8(bytes);
+    qsizetype units = 0;
+    if (text) {
+        for (; units < text->size() && units < ShownUnits; ++units)
+            appendEscaped(shown, text->at(units).unicode(), true);
+    } else {
+        for (; units < bytes.size() && units < ShownUnits; ++units) {
+            const auto byte = static_cast<unsigned char>(bytes.at(units));
+            if (byte >= 0x80)
+                shown += QStringLiteral("\\%1").arg(unsigned(byte), 3, 8, QLatin1Char('0'));
+            else
+                appendEscaped(shown, byte, true);
+        }
+    }
+    shown += QLatin1Char('"');
+    const qsizetype whole = text ? text->size() : bytes.size();
+    if (units < whole) {
+        shown += QStringLiteral("... (%1 %2)")
+                         .arg(whole)
+                         .arg(text ? QStringLiteral("characters") : QStringLiteral("bytes"));
+    }
+    return shown;
+}
+
+inline QString shown(const QString &text)
+{
+    return shown(QByteArrayView(text.toUtf8()));
+}
+
+// Writes one line to standard error: the program's name, then the message, whose texts from
+// outside are escaped already.
+inline void report(const QString &message)
+{
+    const QByteArray line
+            = (QCoreApplication::applicationName() + QStringLiteral(": ") + message + u'\n')
+                      .toUtf8();
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+}
+
+// Keeps a closed standard input, output or error closed in effect: the descriptor is held by
+// /dev/null opened the other way, so that every read or write on it fails with EBADF, as on a
+// closed one. Called first in main(): otherwise the first file or event descriptor that the
+// program or Qt opens takes the number, and the listing would be written into it.
+inline void holdClosedStandardStreams()
+{
+    for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        // The lowest free descriptor is this one: the ones below it are open or held already.
+        if (::fcntl(descriptor, F_GETFD) == -1 && errno == EBADF)
+            ::open("/dev/null", descriptor == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+    }
+}
+
+// Every byte of standard input, or why it could not be read (a folder given as input, say).
+inline std::optional<QByteArray> readStandardInput(QString *problem)
+{
+    QByteArray bytes;
+    qsizetype size = 0;
+    for (;;) {
+        if (bytes.size() - size < 65536)
+            bytes.resize(qMax<qsizetype>(2 * bytes.size(), 1 << 20));
+        const ssize_t count = ::read(STDIN_FILENO, bytes.data() + size, bytes.size() - size);
+        if (count == 0)
+            break;
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            *problem = QStringLiteral("cannot read standard input: %1").arg(errorText(errno));
+            return std::nullopt;
+        }
+        size += count;
+    }
+    bytes.truncate(size);
+    return bytes;
+}
+
+// Writes bytes to standard output and makes sure they reached it: a full disk or a closed
+// standard output is an error, as it is for sort and ls, and not a listing that passed.
+inline bool writeStandardOutput(QByteArrayView bytes, QString *problem)
+{
+    errno = 0;
+    if (!bytes.isEmpty()
+        && (std::fwrite(bytes.data(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size())
+            || std::fflush(stdout) != 0)) {
+        *problem = QStringLiteral("write error: %1").arg(errorText(errno));
+        return false;
+    }
+    return true;
+}
+
+} // namespace commandline
+
+#endif
