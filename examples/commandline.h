@@ -46,21 +46,21 @@ inline std::optional<QString> decodedUtf8(QByteArrayView bytes)
 
 // Appends one UTF-16 unit as ls -b shows it: a control character as an escape (\033, \n), a
 // backslash doubled, and a quote escaped where the text is shown in quotes.
-inline void appendEscaped(QString &shown, char16_t unit, bool quoted)
+inline void appendEscaped(QString &to, char16_t unit, bool quoted)
 {
     if (unit == u'\\' || (quoted && unit == u'"')) {
-        shown += u'\\';
-        shown += QChar(unit);
+        to += u'\\';
+        to += QChar(unit);
     } else if (unit == u'\n') {
-        shown += QStringLiteral("\\n");
+        to += QStringLiteral("\\n");
     } else if (unit == u'\t') {
-        shown += QStringLiteral("\\t");
+        to += QStringLiteral("\\t");
     } else if (unit < 0x20 || unit == 0x7f) {
-        shown += QStringLiteral("\\%1").arg(unsigned(unit), 3, 8, QLatin1Char('0'));
+        to += QStringLiteral("\\%1").arg(unsigned(unit), 3, 8, QLatin1Char('0'));
     } else if (unit >= 0x80 && unit < 0xa0) {
-        shown += QStringLiteral("\\u%1").arg(unsigned(unit), 4, 16, QLatin1Char('0'));
+        to += QStringLiteral("\\u%1").arg(unsigned(unit), 4, 16, QLatin1Char('0'));
     } else {
-        shown += QChar(unit);
+        to += QChar(unit);
     }
 }
 
@@ -68,11 +68,11 @@ inline void appendEscaped(QString &shown, char16_t unit, bool quoted)
 // drive the terminal it is shown on.
 inline QString escaped(QStringView text)
 {
-    QString shown;
-    shown.reserve(text.size());
+    QString result;
+    result.reserve(text.size());
     for (const QChar unit : text)
-        appendEscaped(shown, unit.unicode(), false);
-    return shown;
+        appendEscaped(result, unit.unicode(), false);
+    return result;
 }
 
 // A text from outside as a message shows it: in quotes, control characters escaped as ls -b
@@ -80,29 +80,29 @@ inline QString escaped(QStringView text)
 // characters, with the length of the whole.
 inline QString shown(QByteArrayView bytes)
 {
-    QString shown(QLatin1Char('"'));
+    QString result(QLatin1Char('"'));
     const std::optional<QString> text = decodedUtf8(bytes);
     qsizetype units = 0;
     if (text) {
         for (; units < text->size() && units < ShownUnits; ++units)
-            appendEscaped(shown, text->at(units).unicode(), true);
+            appendEscaped(result, text->at(units).unicode(), true);
     } else {
         for (; units < bytes.size() && units < ShownUnits; ++units) {
             const auto byte = static_cast<unsigned char>(bytes.at(units));
             if (byte >= 0x80)
-                shown += QStringLiteral("\\%1").arg(unsigned(byte), 3, 8, QLatin1Char('0'));
+                result += QStringLiteral("\\%1").arg(unsigned(byte), 3, 8, QLatin1Char('0'));
             else
-                appendEscaped(shown, byte, true);
+                appendEscaped(result, byte, true);
         }
     }
-    shown += QLatin1Char('"');
+    result += QLatin1Char('"');
     const qsizetype whole = text ? text->size() : bytes.size();
     if (units < whole) {
-        shown += QStringLiteral("... (%1 %2)")
-                         .arg(whole)
-                         .arg(text ? QStringLiteral("characters") : QStringLiteral("bytes"));
+        result += QStringLiteral("... (%1 %2)")
+                          .arg(whole)
+                          .arg(text ? QStringLiteral("characters") : QStringLiteral("bytes"));
     }
-    return shown;
+    return result;
 }
 
 inline QString shown(const QString &text)

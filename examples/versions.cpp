@@ -36,8 +36,8 @@ struct Versions
     // Where a text came from, named only when a report needs it: "argument 2" or "line 7".
     struct Origin
     {
-        const char *kind;
-        qsizetype number;
+        const char *kind = "";
+        qsizetype number = 0;
         QString name() const
         {
             return QStringLiteral("%1 %2").arg(QLatin1String(kind)).arg(number);
@@ -233,10 +233,9 @@ int main(int argc, char *argv[])
     // The versions are sorted through pointers to them, so that the sort moves pointers, not
     // versions, which copy their texts. Stable, so that versions that compare equal (RC1 and
     // rc1) keep the order they came in.
-    std::vector<const KxVersion *> sorted;
-    sorted.reserve(input.versions.size());
-    for (const KxVersion &v : input.versions)
-        sorted.push_back(&v);
+    std::vector<const KxVersion *> sorted(input.versions.size());
+    std::transform(input.versions.begin(), input.versions.end(), sorted.begin(),
+                   [](const KxVersion &v) { return &v; });
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const KxVersion *a, const KxVersion *b) { return *a < *b; });
     QString problem;
