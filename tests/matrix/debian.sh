@@ -6,8 +6,9 @@
 # from a cached minbase tarball: mmdebstrap makes the tarballs, sbuild builds (lintian of the
 # release on the result, blhc on the log), autopkgtest and piuparts test the installed packages,
 # reprotest builds twice. Nothing of the project is installed on this machine. Sourced by ./dev,
-# which provides fail, logged, say, copy_tree, scratch_commit, MATRIX_CACHE, SCRATCH, BUILD, ROOT, RELEASE, ARCH_RELEASE and
-# JOBS, and reads STEP_LOG, the log that fail names, which the steps here set.
+# which provides fail, logged, say, copy_tree, scratch_commit, in_scratch, MATRIX_CACHE, SCRATCH,
+# SCRATCH_TMPDIR, BUILD, ROOT, RELEASE, ARCH_RELEASE and JOBS, and reads STEP_LOG, the log that fail
+# names, which the steps here set.
 # shellcheck disable=SC2034,SC2153
 
 host_mirror() {
@@ -57,7 +58,7 @@ make_tarball() {
     mkdir -p "$MATRIX_CACHE"
     # The mirror serves unstable as a dated snapshot whose Release file has expired.
     [ "$release" != sid ] || options+=(--aptopt='Acquire::Check-Valid-Until "false"')
-    if ! mmdebstrap --mode=unshare --variant=minbase --architectures="$arch" "${options[@]}" \
+    if ! in_scratch mmdebstrap --mode=unshare --variant=minbase --architectures="$arch" "${options[@]}" \
         "$release" "$file.tmp.tar.gz" "$(host_mirror)" >"$log" 2>&1; then
         tail -n 20 "$log"
         echo "$name: mmdebstrap failed (log: $log)"
@@ -87,18 +88,21 @@ ensure_tarballs() {
 }
 
 # make_source_package DIR: the source package of the work tree in DIR (.dsc, an upstream tarball
-# made reproducibly from the tree, the packaging); prints the .dsc.
+# made reproducibly from the tree, the packaging); prints the .dsc. What its commands say, and why
+# one failed, goes to DIR.log, the log its step names.
 make_source_package() {
     local dir=$1 version name commit
     version=$(upstream_version)
     name=kxcommonlib-$version
+    mkdir -p "$(dirname "$dir")"
+    exec 2>"$dir.log"
     rm -rf "$dir"
     mkdir -p "$dir/$name"
     commit=$(scratch_commit)
     # git archive writes the same tar for the same commit: names sorted, owner root, the commit's date.
     git -C "$ROOT" -c tar.umask=0022 archive --prefix="$name/" "$commit" ':(exclude)debian' | xz -9 >"$dir/kxcommonlib_$version.orig.tar.xz"
     git -C "$ROOT" archive "$commit" | tar -C "$dir/$name" -xf -
-    logged "$dir/dpkg-source.log" env -C "$dir" dpkg-source -b "$name"
+    env -C "$dir" dpkg-source -b "$name" >&2
     rm -rf "${dir:?}/$name"
     echo "$dir/kxcommonlib_$(dpkg-parsechangelog -S Version).dsc"
 }
@@ -122,8 +126,10 @@ run_sbuild() {
 \$resolve_alternatives = 1;
 \$build_environment = { ${SBUILD_ENVIRONMENT:-} };
 \$unshare_bind_mounts = [ { directory => '$helpers', mountpoint => '/kxcommonlib-matrix' } ];
-1;
 CONF
+    # sbuild unpacks its root where this setting says, whatever TMPDIR says.
+    [ -z "$SCRATCH_TMPDIR" ] || echo "\$unshare_tmpdir_template = '$SCRATCH_TMPDIR/tmp.sbuild.XXXXXXXXXX';" >>"$dir/sbuild.conf"
+    echo "1;" >>"$dir/sbuild.conf"
     STEP_LOG=$dir/sbuild.log
     SBUILD_CONFIG=$dir/sbuild.conf sbuild --chroot-mode=unshare --chroot="$root" --build-dir="$dir" \
         --nolog --jobs="$JOBS" --no-run-piuparts --no-run-autopkgtest \
@@ -179,7 +185,7 @@ build_release() {
 check_autopkgtest() {
     local release=$1 dir=$BUILD/package/$1 log=$BUILD/package/$1/autopkgtest.log status=0 results
     STEP_LOG=$log
-    autopkgtest -U "$dir"/*.changes -- unshare -t "$(tarball "$release")" >"$log" 2>&1 || status=$?
+    in_scratch autopkgtest -U "$dir"/*.changes -- unshare -t "$(tarball "$release")" >"$log" 2>&1 || status=$?
     [ "$status" -eq 0 ] || { tail -n 60 "$log"; fail "autopkgtest failed (exit status $status)"; }
     results=$(awk '/@@@@@@ summary/ {on = 1; next} on && /^autopkgtest \[/ {exit} on' "$log")
     printf '    %s\n' "${results//$'\n'/$'\n'    }"
@@ -217,7 +223,7 @@ check_reproducible() {
     fi
     STEP_LOG=$log
     # user_group needs sudo -h, which bookworm's sudo refuses.
-    if ! reprotest --vary="$vary" --store-dir="$dir/out" "$dsc" -- null >"$log" 2>&1; then
+    if ! in_scratch reprotest --vary="$vary" --store-dir="$dir/out" "$dsc" -- null >"$log" 2>&1; then
         tail -n 40 "$log"
         fail "reprotest found the packages not reproducible (diffoscope's report: $dir/out)"
     fi
