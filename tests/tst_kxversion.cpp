@@ -637,9 +637,13 @@ void tst_KxVersion::settingsKeepVersionAcrossProcesses()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(settingsFileVariable), path);
     reader.setProcessEnvironment(environment);
-    reader.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("settingsReadInAnotherProcess")});
-    QVERIFY(reader.waitForFinished(60000));
+    // Under an emulator (a cross build's tests) the second process runs under it too.
+    QStringList command
+            = qEnvironmentVariable("KXCOMMON_TEST_EMULATOR").split(u' ', Qt::SkipEmptyParts);
+    command << QCoreApplication::applicationFilePath()
+            << QStringLiteral("settingsReadInAnotherProcess");
+    reader.start(command.takeFirst(), command);
+    QVERIFY2(reader.waitForFinished(60000), qPrintable(reader.errorString()));
     const QByteArray output = reader.readAllStandardOutput() + reader.readAllStandardError();
     QVERIFY2(reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0,
              output.constData());

@@ -24,7 +24,10 @@ release=$(. /etc/os-release && echo "${PRETTY_NAME:-unknown}")
 tool="$("$cppcheck" --version) on $release"
 # Releases from 2.11 on follow only so many branches unless told to follow them all.
 level=()
-! "$cppcheck" --help | grep -q -e '--check-level=' || level=(--check-level=exhaustive)
+help=$("$cppcheck" --help || true)
+case "$help" in
+    *--check-level=*) level=(--check-level=exhaustive) ;;
+esac
 if ! "$cppcheck" --enable=warning,style,performance --inconclusive --library=qt --std=c++17 \
     --language=c++ --inline-suppr --suppressions-list="$suppressions" --error-exitcode=1 --quiet \
     --template='{file}:{line}: {severity}: {id}: {message}' "${level[@]}" "${includes[@]}" "$@"; then
