@@ -14,6 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 using KxCommon::KxVersion;
 
 namespace {
@@ -633,21 +636,34 @@ void tst_KxVersion::settingsKeepVersionAcrossProcesses()
         settings.sync();
         QCOMPARE(settings.status(), QSettings::NoError);
     }
-    QProcess reader;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(settingsFileVariable), path);
-    reader.setProcessEnvironment(environment);
-    // Under an emulator (a cross build's tests) the second process runs under it too.
+    // A process of its own: under an emulator (the cross builds' qemu-user) it runs under that
+    // too, and is spawned as the C library spawns, since QProcess's clone() is not emulated.
     QStringList command
             = qEnvironmentVariable("KXCOMMON_TEST_EMULATOR").split(u' ', Qt::SkipEmptyParts);
+    const QString log = dir.filePath(QStringLiteral("reader.txt"));
     command << QCoreApplication::applicationFilePath()
-            << QStringLiteral("settingsReadInAnotherProcess");
-    reader.start(command.takeFirst(), command);
-    QVERIFY2(reader.waitForFinished(60000), qPrintable(reader.errorString()));
-    const QByteArray output = reader.readAllStandardOutput() + reader.readAllStandardError();
-    QVERIFY2(reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0,
-             output.constData());
-    QVERIFY2(!output.contains("SKIP"), output.constData());
+            << QStringLiteral("settingsReadInAnotherProcess") << QStringLiteral("-o")
+            << log + QStringLiteral(",txt");
+    std::vector<QByteArray> words;
+    for (const QString &word : command)
+        words.push_back(QFile::encodeName(word));
+    std::vector<char *> argv;
+    for (QByteArray &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    qputenv(settingsFileVariable, QFile::encodeName(path));
+    pid_t reader = 0;
+    const int spawned = ::posix_spawn(&reader, argv[0], nullptr, nullptr, argv.data(), environ);
+    qunsetenv(settingsFileVariable);
+    QCOMPARE(spawned, 0);
+    int status = 0;
+    QCOMPARE(::waitpid(reader, &status, 0), reader);
+    QFile output(log);
+    QVERIFY(output.open(QIODevice::ReadOnly));
+    const QByteArray said = output.readAll();
+    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, said.constData());
+    QVERIFY2(said.contains("PASS   : tst_KxVersion::settingsReadInAnotherProcess()"),
+             said.constData());
 }
 
 void tst_KxVersion::settingsReadInAnotherProcess()
