@@ -39,6 +39,9 @@ ensure_subordinate_ids() {
     done
 }
 
+# The throwaway roots do not rebuild man-db's index after each install: nothing reads it there.
+NO_MAN_DB_INDEX="echo 'man-db man-db/auto-update boolean false' | debconf-set-selections"
+
 # tarball NAME: the cached minbase root of NAME (RELEASE or RELEASE-ARCH).
 tarball() {
     echo "$MATRIX_CACHE/$1.tar.gz"
@@ -132,7 +135,7 @@ CONF
     echo "1;" >>"$dir/sbuild.conf"
     STEP_LOG=$dir/sbuild.log
     SBUILD_CONFIG=$dir/sbuild.conf sbuild --chroot-mode=unshare --chroot="$root" --build-dir="$dir" \
-        --nolog --jobs="$JOBS" --no-run-piuparts --no-run-autopkgtest \
+        --nolog --jobs="$JOBS" --no-run-piuparts --no-run-autopkgtest --chroot-setup-commands="$NO_MAN_DB_INDEX" \
         --finished-build-commands='/kxcommonlib-matrix/abi-in-build-tree.sh %SBUILD_PKGBUILD_DIR' \
         "$@" "$dsc" >"$dir/sbuild.log" 2>&1 || status=$?
     rm -rf "$helpers"
@@ -185,7 +188,7 @@ build_release() {
 check_autopkgtest() {
     local release=$1 dir=$BUILD/package/$1 log=$BUILD/package/$1/autopkgtest.log status=0 results
     STEP_LOG=$log
-    in_scratch autopkgtest -U "$dir"/*.changes -- unshare -t "$(tarball "$release")" >"$log" 2>&1 || status=$?
+    in_scratch autopkgtest -U --setup-commands="$NO_MAN_DB_INDEX" "$dir"/*.changes -- unshare -t "$(tarball "$release")" >"$log" 2>&1 || status=$?
     [ "$status" -eq 0 ] || { tail -n 60 "$log"; fail "autopkgtest failed (exit status $status)"; }
     results=$(awk '/@@@@@@ summary/ {on = 1; next} on && /^autopkgtest \[/ {exit} on' "$log")
     printf '    %s\n' "${results//$'\n'/$'\n'    }"

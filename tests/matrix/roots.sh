@@ -5,8 +5,8 @@
 # The README's promise, kept on each release: a fresh root made from the release's cached minbase
 # tarball (tests/matrix/debian.sh), a clean clone of the tree where a user working as root clones
 # it (see clone_of), and the README's two commands run there as a new user would. Sourced by
-# ./dev, which provides fail, copy_tree, tarball, MATRIX_RELEASES and BUILD, and reads STEP_LOG,
-# the log that fail names, which the steps here set.
+# ./dev, which provides fail, copy_tree, tarball, NO_MAN_DB_INDEX, MATRIX_RELEASES and BUILD, and
+# reads STEP_LOG, the log that fail names, which the steps here set.
 # shellcheck disable=SC2034
 
 # clone_of RELEASE: where the fresh root of RELEASE has its clone, as users put one: in /root,
@@ -53,9 +53,10 @@ fresh_root() {
     [ ! -e "$root" ] || remove_root "$root"
     mkdir -p "$root"
     tar -C "$root" --numeric-owner -xzf "$(tarball "$release")"
-    # A root that is thrown away need not wait for dpkg's syncs to the disk; what it installs is
-    # the same.
+    # A root that is thrown away need not wait for dpkg's syncs to the disk, nor rebuild man-db's
+    # index; what it installs is the same.
     echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/kxcommonlib-unsafe-io"
+    in_root "$root" -- sh -c "$NO_MAN_DB_INDEX"
     copy_tree "$root/work.src"
     git -C "$root/work.src" init -q
     git -C "$root/work.src" add -A
