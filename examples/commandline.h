@@ -120,6 +120,17 @@ inline void report(const QString &message)
     std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
 }
 
+// Ends a usage error: the message (its texts from outside escaped already), a hint where there
+// is one, and where to look; answers the exit status.
+inline int usageError(const QString &message, const QString &hint = QString())
+{
+    report(message);
+    if (!hint.isEmpty())
+        report(hint);
+    report(QStringLiteral("see %1 --help").arg(QCoreApplication::applicationName()));
+    return TroubleStatus;
+}
+
 // Keeps a closed standard input, output or error closed in effect: the descriptor is held by
 // /dev/null opened the other way, so that every read or write on it fails with EBADF, as on a
 // closed one. Called first in main(): otherwise the first file or event descriptor that the

@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -426,24 +425,18 @@ int main(int argc, char *argv[])
     const QCommandLineOption verbose(QStringList{QStringLiteral("verbose")},
                                      QStringLiteral("Report each entry read and the outcome."));
     parser.addOptions({sysfs, domains, verbose});
-    // The message's texts from the command line are escaped already.
-    const auto usageError = [](const QString &message) {
-        commandline::report(message);
-        commandline::report(
-                QStringLiteral("see %1 --help").arg(QCoreApplication::applicationName()));
-        return commandline::TroubleStatus;
-    };
     if (!parser.parse(QCoreApplication::arguments()))
-        return usageError(commandline::escaped(parser.errorText()));
+        return commandline::usageError(commandline::escaped(parser.errorText()));
     if (parser.isSet(help))
         parser.showHelp(0);
     if (parser.isSet(version))
         parser.showVersion();
     // The program takes no arguments: a folder given as one is not the one it would list.
     if (!parser.positionalArguments().isEmpty()) {
-        return usageError(QStringLiteral("unexpected argument %1: the folder to list is given "
-                                         "with --sysfs DIR")
-                                  .arg(commandline::shown(parser.positionalArguments().first())));
+        return commandline::usageError(
+                QStringLiteral("unexpected argument %1: the folder to list is given "
+                               "with --sysfs DIR")
+                        .arg(commandline::shown(parser.positionalArguments().first())));
     }
 
     QByteArray listing;

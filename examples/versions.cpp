@@ -16,7 +16,6 @@
 #include <QtCore/qcoreapplication.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -50,8 +49,6 @@ struct Versions
         anyRefused = true;
     }
 
-    // Every text is validated before it is parsed: the constructor takes any text and leaves a
-    // version that it cannot read at 0.0.0.0, which would sort first and pass unnoticed.
     void take(const QString &text, const Origin &origin)
     {
         if (KxVersion::isValidVersionString(text))
@@ -119,7 +116,6 @@ QByteArray lines(const std::vector<const KxVersion *> &sorted)
 // A usage error, with a hint where an argument that begins with '-' was meant as a version.
 int usageError(const QString &message, const QStringList &arguments)
 {
-    report(message);
     const auto looksLikeVersion = [](const QString &argument) {
         return argument.size() > 1 && argument.at(0) == u'-' && argument.at(1).isDigit();
     };
@@ -127,13 +123,13 @@ int usageError(const QString &message, const QStringList &arguments)
     const auto meant = arguments.isEmpty()
             ? endOfOptions
             : std::find_if(arguments.begin() + 1, endOfOptions, looksLikeVersion);
-    if (meant != endOfOptions) {
-        report(QStringLiteral("a version text that begins with '-' goes after '--', which ends the "
-                              "options: %1 -- %2")
-                       .arg(QCoreApplication::applicationName(), *meant));
-    }
-    report(QStringLiteral("see %1 --help").arg(QCoreApplication::applicationName()));
-    return commandline::TroubleStatus;
+    if (meant == endOfOptions)
+        return commandline::usageError(message);
+    return commandline::usageError(
+            message,
+            QStringLiteral("a version text that begins with '-' goes after '--', which ends the "
+                           "options: %1 -- %2")
+                    .arg(QCoreApplication::applicationName(), *meant));
 }
 
 } // namespace
