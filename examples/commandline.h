@@ -18,7 +18,11 @@
 #include <optional>
 
 #include <fcntl.h>
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace commandline {
 
@@ -135,13 +139,21 @@ inline int usageError(const QString &message, const QString &hint = QString())
 // /dev/null opened the other way, so that every read or write on it fails with EBADF, as on a
 // closed one. Called first in main(): otherwise the first file or event descriptor that the
 // program or Qt opens takes the number, and the listing would be written into it.
+// On Windows, where no descriptor is reused so, it puts standard input and output in binary
+// mode instead: the C library's text mode would end the input at a Ctrl-Z (0x1a) byte and turn
+// the line ends of the output into CR LF.
 inline void holdClosedStandardStreams()
 {
+#ifdef _WIN32
+    ::_setmode(_fileno(stdin), _O_BINARY);
+    ::_setmode(_fileno(stdout), _O_BINARY);
+#else
     for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         // The lowest free descriptor is this one: the ones below it are open or held already.
         if (::fcntl(descriptor, F_GETFD) == -1 && errno == EBADF)
             ::open("/dev/null", descriptor == STDIN_FILENO ? O_WRONLY : O_RDONLY);
     }
+#endif
 }
 
 // Every byte of standard input, or why it could not be read (a folder given as input, say).
@@ -152,7 +164,12 @@ inline std::optional<QByteArray> readStandardInput(QString *problem)
     for (;;) {
         if (bytes.size() - size < 65536)
             bytes.resize(qMax<qsizetype>(2 * bytes.size(), 1 << 20));
+#ifdef _WIN32
+        const int count = ::_read(_fileno(stdin), bytes.data() + size,
+                                  unsigned(qMin<qsizetype>(bytes.size() - size, 1 << 30)));
+#else
         const ssize_t count = ::read(STDIN_FILENO, bytes.data() + size, bytes.size() - size);
+#endif
         if (count == 0)
             break;
         if (count < 0) {

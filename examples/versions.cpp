@@ -57,7 +57,8 @@ struct Versions
             refuse(origin, QStringLiteral("%1 is not a version").arg(commandline::shown(text)));
     }
 
-    // The lines of standard input, one version text each. Blank lines (empty, or only spaces and
+    // The lines of standard input, one version text each, each ended by LF or CR LF, so that a
+    // file written on Windows reads the same everywhere. Blank lines (empty, or only spaces and
     // tabs) are skipped; a line that is not UTF-8 text, or that holds a NUL byte, is refused as
     // such, never taken as the text a decoder would turn it into.
     void takeLines(const QByteArray &bytes)
@@ -67,8 +68,10 @@ struct Versions
         for (qsizetype number = 1; position != end; ++number) {
             const auto *newline = static_cast<const char *>(
                     std::memchr(position, '\n', size_t(end - position)));
-            const QByteArrayView line(position, newline ? newline : end);
+            QByteArrayView line(position, newline ? newline : end);
             position = newline ? newline + 1 : end;
+            if (newline && line.endsWith('\r'))
+                line.chop(1);
             const Origin origin{"line", number};
             bool ascii = true, blank = true, nul = false;
             for (const char byte : line) {
@@ -157,8 +160,9 @@ int main(int argc, char *argv[])
             "  7.0.13.RC1 equals 7.0.13.rc1.\n"
             "\n"
             "Input: the argument '-' stands for standard input, which is read without any\n"
-            "argument, too. Blank lines (empty, or only spaces and tabs) are skipped. Input\n"
-            "must be UTF-8 text: a line that is not, or that holds a NUL byte, is reported.\n"
+            "argument, too. A line ends with LF or CR LF. Blank lines (empty, or only spaces\n"
+            "and tabs) are skipped. Input must be UTF-8 text: a line that is not, or that\n"
+            "holds a NUL byte, is reported.\n"
             "'--' ends the options, so that a text that begins with '-' can follow it.\n"
             "Reports show control characters escaped (\\033) and cut long texts.\n"
             "\n"

@@ -14,8 +14,12 @@
 #include <utility>
 #include <vector>
 
+#ifdef Q_OS_WIN
+#include <QtCore/qprocess.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 using KxCommon::KxVersion;
 
@@ -638,12 +642,24 @@ void tst_KxVersion::settingsKeepVersionAcrossProcesses()
     }
     // A process of its own: under an emulator (the cross builds' qemu-user) it runs under that
     // too, and is spawned as the C library spawns, since QProcess's clone() is not emulated.
+    // Windows starts it as it starts any process, also under wine.
     QStringList command
             = qEnvironmentVariable("KXCOMMON_TEST_EMULATOR").split(u' ', Qt::SkipEmptyParts);
     const QString log = dir.filePath(QStringLiteral("reader.txt"));
     command << QCoreApplication::applicationFilePath()
             << QStringLiteral("settingsReadInAnotherProcess") << QStringLiteral("-o")
             << log + QStringLiteral(",txt");
+    qputenv(settingsFileVariable, QFile::encodeName(path));
+#ifdef Q_OS_WIN
+    QProcess reader;
+    reader.setProcessChannelMode(QProcess::ForwardedChannels);
+    reader.start(command.takeFirst(), command);
+    const bool finished = reader.waitForFinished(-1);
+    qunsetenv(settingsFileVariable);
+    QVERIFY2(finished, qPrintable(reader.errorString()));
+    const bool exitedWithZero
+            = reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0;
+#else
     std::vector<QByteArray> words;
     for (const QString &word : command)
         words.push_back(QFile::encodeName(word));
@@ -651,17 +667,18 @@ void tst_KxVersion::settingsKeepVersionAcrossProcesses()
     for (QByteArray &word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
-    qputenv(settingsFileVariable, QFile::encodeName(path));
     pid_t reader = 0;
     const int spawned = ::posix_spawn(&reader, argv[0], nullptr, nullptr, argv.data(), environ);
     qunsetenv(settingsFileVariable);
     QCOMPARE(spawned, 0);
     int status = 0;
     QCOMPARE(::waitpid(reader, &status, 0), reader);
+    const bool exitedWithZero = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+#endif
     QFile output(log);
     QVERIFY(output.open(QIODevice::ReadOnly));
     const QByteArray said = output.readAll();
-    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, said.constData());
+    QVERIFY2(exitedWithZero, said.constData());
     QVERIFY2(said.contains("PASS   : tst_KxVersion::settingsReadInAnotherProcess()"),
              said.constData());
 }

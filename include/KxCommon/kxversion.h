@@ -179,8 +179,8 @@ public:
 private:
     /// \cond
     // Documented at their declarations above.
-    friend bool operator==(KxVersion &a, KxVersion &b);
-    friend bool operator<(KxVersion &a, KxVersion &b);
+    friend KXCOMMONLIB_EXPORT bool operator==(KxVersion &a, KxVersion &b);
+    friend KXCOMMONLIB_EXPORT bool operator<(KxVersion &a, KxVersion &b);
     /// \endcond
 
     unsigned int m_majorRevision;

@@ -14,6 +14,17 @@
  * \brief KxCommon::PciAddress, the address of one PCI function.
  */
 
+/// \cond
+// The defaulted assignments are inline, which the library's build keeps out of an ELF library's
+// exports unless they are marked. A Windows DLL exports them with the class already, and a
+// consumer's dllimport refuses an inline definition that carries it.
+#if defined(_WIN32) || defined(__CYGWIN__)
+#define KXCOMMON_PCIADDRESS_INLINE_EXPORT
+#else
+#define KXCOMMON_PCIADDRESS_INLINE_EXPORT KXCOMMONLIB_EXPORT
+#endif
+/// \endcond
+
 namespace KxCommon {
 
 /**
@@ -49,8 +60,8 @@ public:
      */
     PciAddress(const PciAddress &other) = default;
     PciAddress(PciAddress &&other) = default;
-    KXCOMMONLIB_EXPORT PciAddress &operator=(const PciAddress &other) = default;
-    KXCOMMONLIB_EXPORT PciAddress &operator=(PciAddress &&other) = default;
+    KXCOMMON_PCIADDRESS_INLINE_EXPORT PciAddress &operator=(const PciAddress &other) = default;
+    KXCOMMON_PCIADDRESS_INLINE_EXPORT PciAddress &operator=(PciAddress &&other) = default;
     ///@}
 
     /**
@@ -94,6 +105,8 @@ private:
 };
 
 } // namespace KxCommon
+
+#undef KXCOMMON_PCIADDRESS_INLINE_EXPORT
 
 Q_DECLARE_METATYPE(KxCommon::PciAddress)
 

@@ -4,9 +4,10 @@
 # Builds a program against an installed tree with nothing but pkg-config and the compiler, and
 # runs it with --version:
 #   cmake -DPKG_CONFIG=... -DCXX=... -DPREFIX=... -DLIBDIR=... -DVERSION=... -DSOURCE=...
-#         -DOUTPUT=... [-DSTATIC=ON] -P PkgConfigConsumer.cmake
+#         -DOUTPUT=... [-DSTATIC=ON] [-DEMULATOR=...] [-DWINDOWS=ON] -P PkgConfigConsumer.cmake
 # The tree is not in the loader's search path, so the program runs with LD_LIBRARY_PATH, as a
-# consumer of a non-system prefix must (or link with an rpath).
+# consumer of a non-system prefix must (or link with an rpath). A Windows program finds the DLL
+# beside it, where its user puts it; it runs under EMULATOR where one is given.
 cmake_minimum_required(VERSION 3.25)
 
 set(ENV{PKG_CONFIG_PATH} "${PREFIX}/${LIBDIR}/pkgconfig")
@@ -38,12 +39,19 @@ endif()
 separate_arguments(cflags UNIX_COMMAND "${cflags}")
 separate_arguments(libs UNIX_COMMAND "${libs}")
 
+get_filename_component(output_dir "${OUTPUT}" DIRECTORY)
+file(MAKE_DIRECTORY "${output_dir}")
 execute_process(COMMAND "${CXX}" -std=c++17 -fPIC ${cflags} "${SOURCE}" -o "${OUTPUT}" ${libs}
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "the pkg-config consumer does not build")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E env "LD_LIBRARY_PATH=${PREFIX}/${LIBDIR}" "${OUTPUT}" --version
+if(WINDOWS)
+    file(GLOB dlls "${PREFIX}/bin/*.dll")
+    file(COPY ${dlls} DESTINATION "${output_dir}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env "LD_LIBRARY_PATH=${PREFIX}/${LIBDIR}" ${EMULATOR}
+                        "${OUTPUT}" --version
                 RESULT_VARIABLE status OUTPUT_QUIET)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "the pkg-config consumer fails (${status})")

@@ -11,6 +11,13 @@ set -euo pipefail
 program=$1 work=$2
 rm -rf "$work"
 mkdir -p "$work"
+# A program of a cross build runs under the emulator that its tests run under (wine, say): a
+# script of the same name stands in for it, so that every row runs it as it stands.
+if [ -n "${KXCOMMON_TEST_EMULATOR:-}" ]; then
+    printf '#!/usr/bin/env bash\nexec %s %q "$@"\n' "$KXCOMMON_TEST_EMULATOR" "$program" >"$work/kxcommon-versions"
+    chmod +x "$work/kxcommon-versions"
+    program=$work/kxcommon-versions
+fi
 
 # shellcheck source=tests/examples/checks.sh
 . "$(dirname "$0")/checks.sh"
@@ -112,6 +119,12 @@ $err: a version text that begins with '-' goes after '--', which ends the option
 $err: see kxcommon-versions --help" '"$program" 1.3 -1.2'
 edge "after --, a text that begins with '-' is a version text" 1 "1.3.0.0" \
     "$err: argument 2: \"-1.2\" is not a version" '"$program" -- 1.3 -1.2'
+edge "a line ends with CR LF as with LF: a blank one is skipped, a revision keeps no CR" 0 \
+    $'1.2.0.0\n1.10.0.0\n7.0.13.RC1' "" 'printf "7.0.13.RC1\r\n1.10\r\n\r\n1.2\r\n" | "$program"'
+edge "a CR is a character where no LF follows it, shown escaped" 1 "" \
+    "$err: line 1: \"1.2\\0153\" is not a version" 'printf "1.2\r3\n" | "$program"'
+edge "Ctrl-Z (0x1a) is a character, not the end of the input" 1 $'1.2.0.0\n1.10.0.0' \
+    "$err: line 3: \"\\0329.9\" is not a version" 'printf "1.2\r\n1.10\r\n\0329.9\n" | "$program"'
 edge "blank lines are skipped" 0 $'1.2.0.0\n1.3.0.0' "" 'printf "1.3\n\n \t\n1.2\n\n" | "$program"'
 edge "control characters are shown escaped" 1 "" "$err: line 1: \"\\033[31mred\\t\\\\\" is not a version" \
     'printf "\033[31mred\t\\\\\n" | "$program"'
