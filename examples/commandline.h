@@ -139,14 +139,14 @@ inline int usageError(const QString &message, const QString &hint = QString())
 // /dev/null opened the other way, so that every read or write on it fails with EBADF, as on a
 // closed one. Called first in main(): otherwise the first file or event descriptor that the
 // program or Qt opens takes the number, and the listing would be written into it.
-// On Windows, where no descriptor is reused so, it puts standard input and output in binary
-// mode instead: the C library's text mode would end the input at a Ctrl-Z (0x1a) byte and turn
-// the line ends of the output into CR LF.
+// On Windows, where no descriptor is reused so, it puts the standard streams in binary mode
+// instead: the C library's text mode would end the input at a Ctrl-Z (0x1a) byte and turn the
+// line ends of the output and the reports into CR LF.
 inline void holdClosedStandardStreams()
 {
 #ifdef _WIN32
-    ::_setmode(_fileno(stdin), _O_BINARY);
-    ::_setmode(_fileno(stdout), _O_BINARY);
+    for (std::FILE *stream : {stdin, stdout, stderr})
+        ::_setmode(_fileno(stream), _O_BINARY);
 #else
     for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         // The lowest free descriptor is this one: the ones below it are open or held already.

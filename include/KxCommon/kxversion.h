@@ -37,44 +37,6 @@ constexpr char16_t asciiLower(char16_t unit)
 /// \endcond
 
 /**
- * \brief Returns whether \a a and \a b have the same numbers and revisions equal ignoring case.
- * \relates KxVersion
- */
-KXCOMMONLIB_EXPORT bool operator==(KxVersion &a, KxVersion &b);
-/**
- * \brief Returns whether \a a and \a b differ; the negation of operator==().
- * \relates KxVersion
- */
-KXCOMMONLIB_EXPORT bool operator!=(KxVersion &a, KxVersion &b);
-/**
- * \brief Returns whether \a a orders before \a b.
- *
- * Versions order by major revision, then minor revision, then build, then revision. Revisions
- * compare as lower-cased text, code unit by code unit, never as numbers: "RC1" equals "rc1",
- * and "10" orders before "9". The sem-ver text takes no part.
- *
- * A revision is not a pre-release: "7.0.13" keeps the revision "0", which orders before
- * letters, so 7.0.13 orders before 7.0.13.RC1; and 7.0.13.10 orders before 7.0.13.9.
- * \relates KxVersion
- */
-KXCOMMONLIB_EXPORT bool operator<(KxVersion &a, KxVersion &b);
-/**
- * \brief Returns whether \a a orders before \a b or equals it.
- * \relates KxVersion
- */
-KXCOMMONLIB_EXPORT bool operator<=(KxVersion &a, KxVersion &b);
-/**
- * \brief Returns whether \a a orders after \a b; the order of operator<() reversed.
- * \relates KxVersion
- */
-KXCOMMONLIB_EXPORT bool operator>(KxVersion &a, KxVersion &b);
-/**
- * \brief Returns whether \a a orders after \a b or equals it.
- * \relates KxVersion
- */
-KXCOMMONLIB_EXPORT bool operator>=(KxVersion &a, KxVersion &b);
-
-/**
  * \brief A version number major.minor.build.revision, parsed from and formatted to text.
  *
  * The first three components are unsigned 32-bit numbers; the revision is free text, kept
@@ -179,8 +141,8 @@ public:
 private:
     /// \cond
     // Documented at their declarations above.
-    friend KXCOMMONLIB_EXPORT bool operator==(KxVersion &a, KxVersion &b);
-    friend KXCOMMONLIB_EXPORT bool operator<(KxVersion &a, KxVersion &b);
+    friend bool operator==(KxVersion &a, KxVersion &b);
+    friend bool operator<(KxVersion &a, KxVersion &b);
     /// \endcond
 
     unsigned int m_majorRevision;
@@ -189,6 +151,46 @@ private:
     QString m_revision;
     QString m_semVerString;
 };
+
+// Declared after the class, whose friend declarations name two of them first: a DLL's import
+// attribute may be added by a later declaration, never dropped by one.
+/**
+ * \brief Returns whether \a a and \a b have the same numbers and revisions equal ignoring case.
+ * \relates KxVersion
+ */
+KXCOMMONLIB_EXPORT bool operator==(KxVersion &a, KxVersion &b);
+/**
+ * \brief Returns whether \a a and \a b differ; the negation of operator==().
+ * \relates KxVersion
+ */
+KXCOMMONLIB_EXPORT bool operator!=(KxVersion &a, KxVersion &b);
+/**
+ * \brief Returns whether \a a orders before \a b.
+ *
+ * Versions order by major revision, then minor revision, then build, then revision. Revisions
+ * compare as lower-cased text, code unit by code unit, never as numbers: "RC1" equals "rc1",
+ * and "10" orders before "9". The sem-ver text takes no part.
+ *
+ * A revision is not a pre-release: "7.0.13" keeps the revision "0", which orders before
+ * letters, so 7.0.13 orders before 7.0.13.RC1; and 7.0.13.10 orders before 7.0.13.9.
+ * \relates KxVersion
+ */
+KXCOMMONLIB_EXPORT bool operator<(KxVersion &a, KxVersion &b);
+/**
+ * \brief Returns whether \a a orders before \a b or equals it.
+ * \relates KxVersion
+ */
+KXCOMMONLIB_EXPORT bool operator<=(KxVersion &a, KxVersion &b);
+/**
+ * \brief Returns whether \a a orders after \a b; the order of operator<() reversed.
+ * \relates KxVersion
+ */
+KXCOMMONLIB_EXPORT bool operator>(KxVersion &a, KxVersion &b);
+/**
+ * \brief Returns whether \a a orders after \a b or equals it.
+ * \relates KxVersion
+ */
+KXCOMMONLIB_EXPORT bool operator>=(KxVersion &a, KxVersion &b);
 
 /**
  * \name Comparing const and temporary versions

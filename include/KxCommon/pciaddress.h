@@ -15,10 +15,10 @@
  */
 
 /// \cond
-// The defaulted assignments are inline, which the library's build keeps out of an ELF library's
-// exports unless they are marked. A Windows DLL exports them with the class already, and a
-// consumer's dllimport refuses an inline definition that carries it.
-#if defined(_WIN32) || defined(__CYGWIN__)
+// The defaulted assignments are inline, which the library's build keeps out of its exports
+// unless they are marked. A consumer of a Windows DLL sees them unmarked: its dllimport refuses
+// an inline definition, which the consumer compiles as its own.
+#if (defined(_WIN32) || defined(__CYGWIN__)) && !defined(KxCommonLib_EXPORTS)
 #define KXCOMMON_PCIADDRESS_INLINE_EXPORT
 #else
 #define KXCOMMON_PCIADDRESS_INLINE_EXPORT KXCOMMONLIB_EXPORT

@@ -7,10 +7,11 @@
 # (_ZTS): MinGW's runtime compares type names by their text, so a DLL does not export them.
 set -euo pipefail
 expected=$(awk '$2 !~ /^_ZTS/ {print $2}' "$3" | LC_ALL=C sort)
-# objdump -p prints the table under "[Ordinal/Name Pointer] Table", one "[   N] name" a line.
+# objdump -p prints the table under "[Ordinal/Name Pointer] Table", one "[   N] name" a line;
+# awk reads on to the end, so that objdump never writes into a closed pipe.
 exported=$("$1" -p "$2" | awk '
     /^\[Ordinal\/Name Pointer\] Table/ {on = 1; next}
-    on && /^[[:space:]]*$/ {exit}
+    on && /^[[:space:]]*$/ {on = 0}
     on && /^[[:space:]]*\[ *[0-9]+\]/ {print $NF}' | LC_ALL=C sort)
 [ -n "$exported" ] || { echo "$2 has no export table that $1 -p shows" >&2; exit 1; }
 if ! diff -u <(echo "$expected") <(echo "$exported"); then

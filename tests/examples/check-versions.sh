@@ -103,14 +103,23 @@ long=$(head -c 10485760 /dev/zero | tr '\0' 1)
 printf '%s\n' "$long" >"$work/long"
 shown_long="\"$(head -c 80 <<<"$long")\"... (10485760 characters)"
 err="kxcommon-versions"
+# The reason a read fails is the system's: Windows' C library gives EINVAL for a folder and for a
+# closed descriptor. A Windows command line is UTF-16 text, which cannot hold bytes that are not
+# UTF-8: that row is Linux's.
+system=${KXCOMMON_TEST_SYSTEM:-Linux}
+if [ "$system" = Windows ]; then
+    folder_reason="Invalid argument" closed_reason="Invalid argument"
+else
+    folder_reason="Is a directory" closed_reason="Bad file descriptor"
+fi
 edge "standard output full: a write error, exit 2" 2 "" "$err: write error: No space left on device" \
     '"$program" 1.2 >/dev/full'
 edge "standard output closed: a write error, exit 2" 2 "" "$err: write error: Bad file descriptor" \
     '"$program" 1.2 >&-'
 edge "standard input a folder: the read error, exit 2" 2 "" \
-    "$err: cannot read standard input: Is a directory" '"$program" </'
+    "$err: cannot read standard input: $folder_reason" '"$program" </'
 edge "standard input closed: the read error, exit 2" 2 "" \
-    "$err: cannot read standard input: Bad file descriptor" '"$program" <&-'
+    "$err: cannot read standard input: $closed_reason" '"$program" <&-'
 edge "- is standard input, beside arguments" 0 $'1.9.0.0\n1.10.0.0\n2.0.0.0' "" \
     'printf "1.10\n1.9\n" | "$program" 2.0 -'
 edge "an argument that begins with '-': the hint that -- ends the options" 2 "" \
@@ -134,8 +143,10 @@ edge "a line that is not UTF-8 is refused as such" 1 "1.2.0.0" \
     "$err: line 1: \"caf\\351\" is not UTF-8 text" 'printf "caf\351\n1.2\n" | "$program"'
 edge "a line with a NUL byte is refused, not read without it" 1 "" \
     "$err: line 1: \"1.2\\000.3\" holds a NUL byte: not text" 'printf "1.2\0.3\n" | "$program"'
-edge "an argument that is not UTF-8 is a usage error" 2 "" \
-    "$err: argument 2, \"caf\\351\", is not UTF-8 text
+if [ "$system" != Windows ]; then
+    edge "an argument that is not UTF-8 is a usage error" 2 "" \
+        "$err: argument 2, \"caf\\351\", is not UTF-8 text
 $err: see kxcommon-versions --help" '"$program" 1.2 "$(printf "caf\351")"'
+fi
 
 checks_done

@@ -1,0 +1,109 @@
+# SPDX-FileCopyrightText: 2026 KxCommonLib developers
+# SPDX-License-Identifier: MIT
+# shellcheck shell=bash
+#
+# The library for 64-bit Windows, as a MinGW user builds it: cross-built in a fresh root of the
+# first release with Debian's MinGW-w64, against Qt Core and Qt Test cross-built from Debian's own
+# qt6-base source package, and tested under wine (the workflows windows and windows-static of
+# CMakePresets.json). The host gets neither wine nor the cross compilers. Sourced by ./dev, which
+# provides fail, logged, fresh_root, in_root, tarball, MATRIX_CACHE, ARCH_RELEASE, BUILD and JOBS,
+# and reads STEP_LOG, the log that fail names, which the steps here set.
+# shellcheck disable=SC2016,SC2034
+
+WINDOWS_TARGET=x86_64-w64-mingw32
+# Qt's tools (moc, rcc) run on the build machine, from Debian's own Qt of the same version.
+WINDOWS_PACKAGES=(dpkg-dev git cmake ninja-build pkgconf g++-mingw-w64-x86-64-posix wine wine64
+    qt6-base-dev qt6-base-dev-tools)
+# Where the root keeps Qt for Windows, and the wine prefix that runs the tests.
+WINDOWS_QT=/opt/qt6-$WINDOWS_TARGET
+WINDOWS_CLONE=/root/kxcommonlib
+
+# windows_qt ROOT LOG: Qt Core and Qt Test for Windows in ROOT/WINDOWS_QT, from the cache, where
+# a build of the same qt6-base source version is; else built from the source package, which the
+# root's own apt sources get a deb-src line for (the host's stay as they are), and then cached.
+windows_qt() {
+    local root=$1 log=$2 version cached
+    version=$(in_root "$root" -- dpkg-query -W -f='${source:Version}' qt6-base-dev)
+    cached=$MATRIX_CACHE/qt6-base-$version-$WINDOWS_TARGET.tar.gz
+    if [ -f "$cached" ]; then
+        mkdir -p "$root$WINDOWS_QT"
+        tar -C "$root$WINDOWS_QT" -xzf "$cached"
+        echo "Qt $version for Windows from the cache: $cached"
+        return 0
+    fi
+    STEP_LOG=$log
+    in_root "$root" --setenv JOBS "$JOBS" --setenv VERSION "$version" --setenv QT "$WINDOWS_QT" \
+        --setenv TOOLCHAIN "$WINDOWS_CLONE/tests/matrix/mingw-w64.cmake" -- bash -euo pipefail -c '
+        sed -n "s/^deb /deb-src /p" /etc/apt/sources.list >/etc/apt/sources.list.d/kxcommonlib-src.list
+        apt-get update
+        mkdir -p /src && cd /src
+        apt-get source --only-source "qt6-base=$VERSION"
+        source=$(find /src -mindepth 1 -maxdepth 1 -type d -name "qt6-base-*")
+        cmake -S "$source" -B /src/build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+            -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$QT" -DQT_HOST_PATH=/usr \
+            -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DBUILD_SHARED_LIBS=ON \
+            -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+            -DFEATURE_gui=OFF -DFEATURE_widgets=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF \
+            -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_printsupport=OFF \
+            -DFEATURE_opengl=OFF -DFEATURE_testlib=ON -DFEATURE_icu=OFF -DFEATURE_glib=OFF \
+            -DFEATURE_zstd=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF \
+            -DFEATURE_system_doubleconversion=OFF -DFEATURE_androiddeployqt=OFF \
+            -DQT_QMAKE_DEVICE_OPTIONS=CROSS_COMPILE=x86_64-w64-mingw32-
+        cmake --build /src/build --parallel "$JOBS"
+        cmake --install /src/build
+        # Qt 6.4 writes the generator expression of its Windows defines into Qt6Platform.pc
+        # half evaluated ("-D_UNICODE>"): its pkg-config consumers need both defines.
+        sed -i "s/-D_UNICODE>/-DUNICODE -D_UNICODE/" "$QT/lib/pkgconfig/Qt6Platform.pc"
+        rm -rf /src' >"$log" 2>&1 || { tail -n 30 "$log"; fail "Qt $version for Windows did not build"; }
+    mkdir -p "$MATRIX_CACHE"
+    tar -C "$root$WINDOWS_QT" -czf "$cached.tmp" .
+    mv "$cached.tmp" "$cached"
+    echo "Qt $version for Windows built from Debian's qt6-base source and cached in $cached"
+}
+
+# windows_path FOLDER...: the folders as wine names them (Z: is the root), separated by ";".
+windows_path() {
+    local folder paths=()
+    for folder in "$@"; do paths+=("Z:${folder//\//\\}"); done
+    (IFS=';' && echo "${paths[*]}")
+}
+
+# check_windows: the windows and windows-static workflows in a fresh root of ARCH_RELEASE, their
+# tests under wine; one line says what ran.
+check_windows() {
+    local root=$BUILD/matrix/windows dir=$BUILD/matrix/windows-logs start=$SECONDS tests failed
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    STEP_LOG=$dir/root.log
+    fresh_root "$ARCH_RELEASE" "$root" "$WINDOWS_CLONE"
+    in_root "$root" -- bash -euo pipefail -c "apt-get update && apt-get install -y --no-install-recommends ${WINDOWS_PACKAGES[*]}" \
+        >"$dir/root.log" 2>&1 || { tail -n 30 "$dir/root.log"; fail "the Windows root's packages did not install"; }
+    windows_qt "$root" "$dir/qt.log"
+    # Wine passes no QT_* variable from Unix: Qt Test's output under wine needs this one, set in
+    # the prefix's registry, which wineserver writes when it ends. The loader finds Qt's and
+    # MinGW's DLLs through WINEPATH; wine asks for no Mono or Gecko.
+    STEP_LOG=$dir/workflows.log
+    in_root "$root" --chdir "$WINDOWS_CLONE" --setenv KXCOMMONLIB_WINDOWS_QT "$WINDOWS_QT" \
+        --setenv WINEPATH "$(windows_path "$WINDOWS_QT/bin" "/usr/lib/gcc/$WINDOWS_TARGET/12-posix" "/usr/$WINDOWS_TARGET/lib")" \
+        --setenv WINEDEBUG -all --setenv WINEPREFIX /root/wine --setenv WINEDLLOVERRIDES "mscoree,mshtml=" \
+        --setenv PKG_CONFIG_LIBDIR "$WINDOWS_QT/lib/pkgconfig" -- bash -euo pipefail -c '
+        wineboot --init
+        wine reg add "HKCU\\Environment" /v QT_FORCE_STDERR_LOGGING /d 1 /f
+        wineserver --wait
+        status=0
+        for preset in windows windows-static; do
+            cmake --workflow --preset "$preset" --fresh || status=$?
+            [ "$status" -eq 0 ] || break
+        done
+        wineserver --kill || true
+        exit "$status"' >"$dir/workflows.log" 2>&1 || {
+        grep -E 'FAIL|Failed|Error|error:' "$dir/workflows.log" | tail -n 30
+        fail "the Windows build or its tests under wine failed"
+    }
+    tests=$(grep -cE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed' "$dir/workflows.log" || true)
+    failed=$(grep -cE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* \*\*\*' "$dir/workflows.log" || true)
+    echo "summary: windows: cross-built for $WINDOWS_TARGET with $(in_root "$root" -- $WINDOWS_TARGET-g++-posix -dumpfullversion)" \
+        "against Qt $(sed -n 's/^Version: //p' "$root$WINDOWS_QT/lib/pkgconfig/Qt6Core.pc"), shared and static:" \
+        "$tests tests run under wine with $failed failures (unit, examples, abi, headers, install, consumers);" \
+        "the Meson, qmake and README consumers and the PCI listing are Linux's; in $((SECONDS - start)) s"
+}
