@@ -71,7 +71,7 @@ windows_path() {
 # check_windows: the windows and windows-static workflows in a fresh root of ARCH_RELEASE, their
 # tests under wine; one line says what ran.
 check_windows() {
-    local root=$BUILD/matrix/windows dir=$BUILD/matrix/windows-logs start=$SECONDS tests failed
+    local root=$BUILD/matrix/windows dir=$BUILD/matrix/windows-logs start=$SECONDS tests unit failed
     rm -rf "$dir"
     mkdir -p "$dir"
     STEP_LOG=$dir/root.log
@@ -101,9 +101,12 @@ check_windows() {
         fail "the Windows build or its tests under wine failed"
     }
     tests=$(grep -cE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed' "$dir/workflows.log" || true)
+    unit=$(grep -cE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: tst_.* Passed' "$dir/workflows.log" || true)
     failed=$(grep -cE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* \*\*\*' "$dir/workflows.log" || true)
-    echo "summary: windows: cross-built for $WINDOWS_TARGET with $(in_root "$root" -- $WINDOWS_TARGET-g++-posix -dumpfullversion)" \
-        "against Qt $(sed -n 's/^Version: //p' "$root$WINDOWS_QT/lib/pkgconfig/Qt6Core.pc"), shared and static:" \
-        "$tests tests run under wine with $failed failures (unit, examples, abi, headers, install, consumers);" \
-        "the Meson, qmake and README consumers and the PCI listing are Linux's; in $((SECONDS - start)) s"
+    echo "summary: windows: cross-built for $WINDOWS_TARGET (MinGW-w64 g++" \
+        "$(in_root "$root" -- "$WINDOWS_TARGET-g++-posix" -dumpfullversion), Qt" \
+        "$(sed -n 's/^Version: //p' "$root$WINDOWS_QT/lib/pkgconfig/Qt6Core.pc")), shared and static:" \
+        "$unit unit test programs run under wine with $failed failures, $tests tests passed in all" \
+        "(unit, examples, abi, headers, install, consumers); the Meson, qmake and README consumers" \
+        "build with the host's own tools and the PCI listing reads Linux's sysfs: not run; in $((SECONDS - start)) s"
 }
