@@ -29,8 +29,10 @@ namespace commandline {
 // The exit status of a usage error and of input or output that failed, as sort and ls give it.
 constexpr int TroubleStatus = 2;
 
-// How much of a text a message shows before it cuts it.
-constexpr qsizetype ShownUnits = 80;
+// How much of a text from inside a file or a stream a message shows before it cuts it: more
+// than the longest path Linux opens (4096 bytes), so that no real version or path is cut, and a
+// line of megabytes is. A name or a text that the user gave is shown whole, as ls and cp do.
+constexpr qsizetype ShownUnits = 8192;
 
 inline QString errorText(int error)
 {
@@ -79,28 +81,51 @@ inline QString escaped(QStringView text)
     return result;
 }
 
-// A text from outside as a message shows it: in quotes, control characters escaped as ls -b
-// escapes them, bytes that are not UTF-8 as octal escapes (\351), and cut after ShownUnits
-// characters, with the length of the whole.
-inline QString shown(QByteArrayView bytes)
+// Whether a message shows a text whole or cuts it after ShownUnits characters.
+enum class Length { Whole, Cut };
+
+// The length of the UTF-8 sequence that begins at bytes[at], or 0 where none does.
+inline qsizetype utf8SequenceLength(QByteArrayView bytes, qsizetype at)
 {
-    QString result(QLatin1Char('"'));
+    const auto lead = static_cast<unsigned char>(bytes.at(at));
+    const qsizetype length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
+    if (length == 0 || at + length > bytes.size() || !decodedUtf8(bytes.sliced(at, length)))
+        return 0;
+    return length;
+}
+
+// A text from outside as a message shows it: control characters escaped as ls -b escapes them,
+// bytes that are not part of UTF-8 text as octal escapes (\351) between the characters that
+// are; in quotes, where quoted; and where it is cut, with the length of the whole.
+inline QString shownText(QByteArrayView bytes, bool quoted, Length length)
+{
+    QString result;
+    if (quoted)
+        result += QLatin1Char('"');
     const std::optional<QString> text = decodedUtf8(bytes);
+    const qsizetype whole = text ? text->size() : bytes.size();
+    const qsizetype limit = length == Length::Cut ? qMin(whole, ShownUnits) : whole;
     qsizetype units = 0;
     if (text) {
-        for (; units < text->size() && units < ShownUnits; ++units)
-            appendEscaped(result, text->at(units).unicode(), true);
-    } else {
-        for (; units < bytes.size() && units < ShownUnits; ++units) {
-            const auto byte = static_cast<unsigned char>(bytes.at(units));
-            if (byte >= 0x80)
-                result += QStringLiteral("\\%1").arg(unsigned(byte), 3, 8, QLatin1Char('0'));
-            else
-                appendEscaped(result, byte, true);
+        for (; units < limit; ++units)
+            appendEscaped(result, text->at(units).unicode(), quoted);
+    }
+    while (!text && units < limit) {
+        const auto byte = static_cast<unsigned char>(bytes.at(units));
+        if (byte < 0x80) {
+            appendEscaped(result, byte, quoted);
+            ++units;
+        } else if (const qsizetype sequence = utf8SequenceLength(bytes, units)) {
+            for (const QChar unit : QString::fromUtf8(bytes.sliced(units, sequence)))
+                appendEscaped(result, unit.unicode(), quoted);
+            units += sequence;
+        } else {
+            result += QStringLiteral("\\%1").arg(unsigned(byte), 3, 8, QLatin1Char('0'));
+            ++units;
         }
     }
-    result += QLatin1Char('"');
-    const qsizetype whole = text ? text->size() : bytes.size();
+    if (quoted)
+        result += QLatin1Char('"');
     if (units < whole) {
         result += QStringLiteral("... (%1 %2)")
                           .arg(whole)
@@ -109,9 +134,22 @@ inline QString shown(QByteArrayView bytes)
     return result;
 }
 
-inline QString shown(const QString &text)
+// A text from outside in quotes: whole, or cut where it came from inside a file or a stream.
+inline QString shown(QByteArrayView bytes, Length length = Length::Whole)
 {
-    return shown(QByteArrayView(text.toUtf8()));
+    return shownText(bytes, true, length);
+}
+
+inline QString shown(const QString &text, Length length = Length::Whole)
+{
+    return shown(QByteArrayView(text.toUtf8()), length);
+}
+
+// A path as a message shows it: whole and without quotes, as the bytes the user or the system
+// gave, so that a folder whose name is not UTF-8 is named as it is.
+inline QString shownPath(QByteArrayView bytes)
+{
+    return shownText(bytes, false, Length::Whole);
 }
 
 // Writes one line to standard error: the program's name, then the message, whose texts from

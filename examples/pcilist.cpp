@@ -21,7 +21,6 @@
 #include <QtCore/qcommandlineparser.h>
 #include <QtCore/qcoreapplication.h>
 #include <QtCore/qdebug.h>
-#include <QtCore/qfile.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -47,13 +46,12 @@ constexpr int VendorIdOffset = 0;
 constexpr int DeviceIdOffset = 2;
 constexpr int RevisionOffset = 8;
 constexpr int ClassCodeOffset = 9;
+constexpr char DefaultSysfs[] = "/sys/bus/pci/devices";
 
-// Reports a message on stderr with every control character escaped: file and folder names are
-// the machine's, and reach the terminal that shows them.
-void report(const QString &message)
-{
-    commandline::report(commandline::escaped(message));
-}
+// Reports a message on stderr. Its file and folder names are the machine's and reach the
+// terminal that shows them: each is put in as shownPath() escapes it.
+using commandline::report;
+using commandline::shownPath;
 
 // An enumerator as QDebug names it, e.g. KxCommon::KxStatusResult::NotFoundError.
 template<typename Enum>
@@ -160,7 +158,7 @@ private:
 class ConfigHeader
 {
 public:
-    explicit ConfigHeader(const QString &path) : m_bytes(read(path)) { }
+    explicit ConfigHeader(const QByteArray &path) : m_bytes(read(path)) { }
 
     KxReadResult8 read8(int offset) const { return field<KxReadResult8>(offset, 1); }
     KxReadResult16 read16(int offset) const { return field<KxReadResult16>(offset, 2); }
@@ -176,10 +174,11 @@ private:
         return result;
     }
 
-    static KxReadResultByteArray failed(int error, const QString &what, const QString &path)
+    static KxReadResultByteArray failed(int error, const QString &what, const QByteArray &path)
     {
-        return failed(errorTypeOf(error),
-                      QStringLiteral("cannot %1 %2: %3").arg(what, path, errorText(error)));
+        return failed(
+                errorTypeOf(error),
+                QStringLiteral("cannot %1 %2: %3").arg(what, shownPath(path), errorText(error)));
     }
 
     // The bytes the listing uses, read with the system calls themselves: whatever fails says why,
@@ -187,11 +186,10 @@ private:
     // device, slow and serialised in the kernel, so only the two words listed are read (a buffered
     // read would pull in the whole space); bytes 4 to 7 stay 0. The file's size tells whether it
     // holds the whole header.
-    static KxReadResultByteArray read(const QString &path)
+    static KxReadResultByteArray read(const QByteArray &path)
     {
-        const QByteArray name = QFile::encodeName(path);
         // Not blocking: a FIFO put where the file belongs would otherwise wait for a writer.
-        const FileDescriptor file(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        const FileDescriptor file(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
         if (file.get() < 0)
             return failed(errno, QStringLiteral("open"), path);
         struct stat info;
@@ -199,7 +197,7 @@ private:
             return failed(errno, QStringLiteral("examine"), path);
         if (!S_ISREG(info.st_mode)) {
             return failed(KxStatusResult::UnsupportedError,
-                          QStringLiteral("%1 is not a regular file").arg(path));
+                          QStringLiteral("%1 is not a regular file").arg(shownPath(path)));
         }
         QByteArray bytes(ListedSize, '\0');
         // What the file holds, as far as its size and the reads tell.
@@ -225,7 +223,7 @@ private:
         if (held < ConfigHeaderSize) {
             return failed(KxStatusResult::IoError,
                           QStringLiteral("%1 holds %2 of the %3 bytes of a configuration header")
-                                  .arg(path)
+                                  .arg(shownPath(path))
                                   .arg(held)
                                   .arg(ConfigHeaderSize));
         }
@@ -305,16 +303,17 @@ CompletionResultBase failedListing(const QString &message)
     return CompletionResultBase(/*wasCanceled=*/false, /*hasSucceeded=*/false, message);
 }
 
-// The entries of a folder, in no particular order, or the errno of the call that failed.
-// Names that begin with a dot are left out, as lspci leaves them out.
-std::optional<QStringList> folderEntries(const QString &folder, int *error)
+// The entries of a folder, in no particular order, as the bytes the system names them by, or the
+// errno of the call that failed. Names that begin with a dot are left out, as lspci leaves them
+// out.
+std::optional<QByteArrayList> folderEntries(const QByteArray &folder, int *error)
 {
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    DIR *dir = ::opendir(folder.constData());
     if (!dir) {
         *error = errno;
         return std::nullopt;
     }
-    QStringList names;
+    QByteArrayList names;
     // readdir() tells its end from a failure only by errno, which the loop's own calls may set.
     for (;;) {
         errno = 0;
@@ -322,7 +321,7 @@ std::optional<QStringList> folderEntries(const QString &folder, int *error)
         if (!entry)
             break;
         if (entry->d_name[0] != '.')
-            names.append(QFile::decodeName(entry->d_name));
+            names.append(QByteArray(entry->d_name));
     }
     *error = errno;
     ::closedir(dir);
@@ -331,45 +330,46 @@ std::optional<QStringList> folderEntries(const QString &folder, int *error)
     return names;
 }
 
-// Lists the functions of folder into listing, one lspci line each, and reports on stderr each
-// entry that cannot be listed.
-CompletionResultBase listFunctions(const QString &folder, bool alwaysWithDomain, bool verbose,
+// Lists the functions of folder (the bytes of its path, as given) into listing, one lspci line
+// each, and reports on stderr each entry that cannot be listed.
+CompletionResultBase listFunctions(const QByteArray &folder, bool alwaysWithDomain, bool verbose,
                                    QByteArray *listing)
 {
     if (folder.isEmpty())
         return failedListing(QStringLiteral("no device folder given (--sysfs DIR)"));
     int error = 0;
-    const std::optional<QStringList> names = folderEntries(folder, &error);
+    const std::optional<QByteArrayList> names = folderEntries(folder, &error);
     if (!names) {
-        return failedListing(
-                QStringLiteral("cannot list the folder %1: %2").arg(folder, errorText(error)));
+        return failedListing(QStringLiteral("cannot list the folder %1: %2")
+                                     .arg(shownPath(folder), errorText(error)));
     }
 
     ProgressArgs progress(0, static_cast<int>(names->size()), 0,
                           QStringLiteral("reading configuration headers"));
     std::vector<Function> functions;
     int failures = 0;
-    for (const QString &name : *names) {
+    for (const QByteArray &name : *names) {
         progress.step();
         if (verbose) {
             report(QStringLiteral("%1 %2 of %3: %4")
                            .arg(progress.message())
                            .arg(progress.current())
                            .arg(progress.max())
-                           .arg(name));
+                           .arg(shownPath(name)));
         }
-        const ParsedName parsed = parseFunctionName(name);
+        // A name that is not ASCII is no function's name; Latin-1 keeps it apart from every one.
+        const ParsedName parsed = parseFunctionName(QString::fromLatin1(name));
         if (!parsed.address) {
-            report(name + QStringLiteral(": ") + parsed.problem);
+            report(shownPath(name) + QStringLiteral(": ") + parsed.problem);
             ++failures;
             continue;
         }
-        const ConfigHeader header(folder + u'/' + name + QStringLiteral("/config"));
+        const ConfigHeader header(folder + '/' + name + "/config");
         Function function{*parsed.address, header.read16(VendorIdOffset),
                           header.read16(DeviceIdOffset), header.read8(RevisionOffset),
                           header.read24(ClassCodeOffset)};
         if (const KxReadResult *failure = firstFailure(function)) {
-            report(name, *failure);
+            report(shownPath(name), *failure);
             ++failures;
             continue;
         }
@@ -388,10 +388,28 @@ CompletionResultBase listFunctions(const QString &folder, bool alwaysWithDomain,
     const QString summary = QStringLiteral("listed %1 of %2 entries of %3")
                                     .arg(functions.size())
                                     .arg(names->size())
-                                    .arg(folder);
+                                    .arg(shownPath(folder));
     if (failures != 0)
         return failedListing(summary + QStringLiteral("; %1 could not be read").arg(failures));
     return CompletionResultBase(/*wasCanceled=*/false, /*hasSucceeded=*/true, summary);
+}
+
+// The folder that --sysfs names, as the bytes of its argument: a path need not be UTF-8, and the
+// parser's text would have changed such bytes. The parser has accepted the arguments already;
+// the last --sysfs counts, as it does for the parser, and none after "--" is an option.
+QByteArray sysfsFolder(int argc, char *argv[], const char *fallback)
+{
+    QByteArray folder(fallback);
+    for (int i = 1; i < argc; ++i) {
+        const QByteArrayView argument(argv[i]);
+        if (argument == "--")
+            break;
+        if (argument == "--sysfs" && i + 1 < argc)
+            folder = argv[++i];
+        else if (argument.startsWith("--sysfs="))
+            folder = argument.sliced(8).toByteArray();
+    }
+    return folder;
 }
 
 } // namespace
@@ -419,7 +437,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption sysfs(QStringLiteral("sysfs"),
                                    QStringLiteral("The device folder to read, one folder per "
                                                   "function named DDDD:BB:DD.F."),
-                                   QStringLiteral("dir"), QStringLiteral("/sys/bus/pci/devices"));
+                                   QStringLiteral("dir"), QLatin1String(DefaultSysfs));
     const QCommandLineOption domains(QStringList{QStringLiteral("D"), QStringLiteral("domains")},
                                      QStringLiteral("Show the domain of every function."));
     const QCommandLineOption verbose(QStringList{QStringLiteral("verbose")},
@@ -440,8 +458,9 @@ int main(int argc, char *argv[])
     }
 
     QByteArray listing;
-    const CompletionResultBase completion = listFunctions(
-            parser.value(sysfs), parser.isSet(domains), parser.isSet(verbose), &listing);
+    const CompletionResultBase completion
+            = listFunctions(sysfsFolder(argc, argv, DefaultSysfs), parser.isSet(domains),
+                            parser.isSet(verbose), &listing);
     QString problem;
     if (!commandline::writeStandardOutput(listing, &problem)) {
         report(problem);

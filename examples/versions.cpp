@@ -37,6 +37,8 @@ struct Versions
     {
         const char *kind = "";
         qsizetype number = 0;
+        // A line of the input may be huge, and is cut in a report; an argument is shown whole.
+        commandline::Length length = commandline::Length::Whole;
         QString name() const
         {
             return QStringLiteral("%1 %2").arg(QLatin1String(kind)).arg(number);
@@ -51,10 +53,13 @@ struct Versions
 
     void take(const QString &text, const Origin &origin)
     {
-        if (KxVersion::isValidVersionString(text))
+        if (KxVersion::isValidVersionString(text)) {
             versions.emplace_back(text);
-        else
-            refuse(origin, QStringLiteral("%1 is not a version").arg(commandline::shown(text)));
+        } else {
+            refuse(origin,
+                   QStringLiteral("%1 is not a version")
+                           .arg(commandline::shown(text, origin.length)));
+        }
     }
 
     // The lines of standard input, one version text each, each ended by LF or CR LF, so that a
@@ -72,7 +77,7 @@ struct Versions
             position = newline ? newline + 1 : end;
             if (newline && line.endsWith('\r'))
                 line.chop(1);
-            const Origin origin{"line", number};
+            const Origin origin{"line", number, commandline::Length::Cut};
             bool ascii = true, blank = true, nul = false;
             for (const char byte : line) {
                 ascii = ascii && static_cast<unsigned char>(byte) < 0x80;
@@ -84,7 +89,7 @@ struct Versions
             if (nul) {
                 refuse(origin,
                        QStringLiteral("%1 holds a NUL byte: not text")
-                               .arg(commandline::shown(line)));
+                               .arg(commandline::shown(line, commandline::Length::Cut)));
                 continue;
             }
             if (ascii) {
@@ -93,7 +98,8 @@ struct Versions
                 take(*text, origin);
             } else {
                 refuse(origin,
-                       QStringLiteral("%1 is not UTF-8 text").arg(commandline::shown(line)));
+                       QStringLiteral("%1 is not UTF-8 text")
+                               .arg(commandline::shown(line, commandline::Length::Cut)));
             }
         }
     }

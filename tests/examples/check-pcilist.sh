@@ -39,6 +39,7 @@ else
     echo "lspci (pciutils) is not installed: comparing with the listing held here"
     expected=$(good_tree_listing)
 fi
+good_expected=$expected
 
 status=0
 listing=$("$program" --sysfs "$work/good/devices" 2>"$work/good.err") || status=$?
@@ -109,6 +110,28 @@ edge "a folder with control characters is shown escaped" 1 "" \
 edge "an unknown option is a usage error" 2 "" "$err: Unknown option 'x\\033'.
 $err: see kxcommon-pcilist --help" '"$program" --x$'"'"'\e'"'"
 
+# A folder is named whole, however long its path, as ls and cp name one. A path that is not UTF-8
+# is kept as its bytes: listed as lspci lists it, and named with those bytes escaped.
+long_name=$(printf 'a-folder-of-a-long-name-%.0s' 1 2 3 4 5 6 7 8)
+mkdir -p "$work/$long_name/devices"
+good_tree "$work/$long_name/devices"
+check "a folder whose path is 200 characters and more: the listing" "$good_expected" \
+    "$("$program" --sysfs "$work/$long_name/devices")"
+edge "a folder whose path is 200 characters and more, as an argument: named whole" 2 "" \
+    "$err: unexpected argument \"$work/$long_name/devices\": the folder to list is given with --sysfs DIR
+$err: see kxcommon-pcilist --help" '"$program" "$work/'"$long_name"'/devices"'
+edge "a missing folder whose path is 200 characters and more: named whole" 1 "" \
+    "$err: cannot list the folder $work/$long_name/missing: No such file or directory" \
+    '"$program" --sysfs "$work/'"$long_name"'/missing"'
+latin1=$work/caf$'\351'
+mkdir -p "$latin1/devices"
+good_tree "$latin1/devices"
+[ -z "$lspci" ] || check "lspci lists a folder whose path is not UTF-8" "$good_expected" "$(oracle "$latin1")"
+check "a folder whose path is not UTF-8: the listing" "$good_expected" "$("$program" --sysfs "$latin1/devices")"
+edge "a folder whose path is not UTF-8 is named with its bytes escaped" 1 "" \
+    "$err: cannot list the folder $work/caf\\351/missing: No such file or directory" \
+    '"$program" --sysfs "$work/caf$(printf "\351")/missing"'
+
 # The permission cases need a user that the modes apply to: root reads everything. As root the
 # program runs as nobody, from a copy in a folder that nobody can reach.
 unprivileged=()
@@ -119,13 +142,18 @@ if [ "$(id -u)" -eq 0 ]; then
     fi
     unprivileged=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
+# What it makes there is for nobody to read and run, whatever the user's umask; only the modes
+# of the cases below keep it out.
+umask 022
 perm=$(mktemp -d)
 trap 'chmod -R u+rwx "$perm"; rm -rf "$perm"' EXIT
 chmod 755 "$perm"
 cp "$program" "$perm/kxcommon-pcilist"
+chmod 755 "$perm/kxcommon-pcilist"
 case "$library" in
     *.so | *.so.*)
         cp -P "$(dirname "$library")"/libKxCommonLib.so* "$perm/"
+        chmod 644 "$perm"/libKxCommonLib.so*
         unprivileged=(env LD_LIBRARY_PATH="$perm" "${unprivileged[@]}")
         ;;
 esac

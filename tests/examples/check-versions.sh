@@ -101,7 +101,8 @@ run "--require with a text that is not a version" 1 "" \
 # At the edges, as sort and the other Unix tools behave there.
 long=$(head -c 10485760 /dev/zero | tr '\0' 1)
 printf '%s\n' "$long" >"$work/long"
-shown_long="\"$(head -c 80 <<<"$long")\"... (10485760 characters)"
+shown_long="\"$(head -c 8192 <<<"$long")\"... (10485760 characters)"
+long_argument=$(head -c 9000 <<<"$long")
 err="kxcommon-versions"
 # The reason a read fails is the system's: Windows' C library gives EINVAL for a folder and for a
 # closed descriptor. A Windows command line is UTF-16 text, which cannot hold bytes that are not
@@ -137,8 +138,11 @@ edge "Ctrl-Z (0x1a) is a character, not the end of the input" 1 $'1.2.0.0\n1.10.
 edge "blank lines are skipped" 0 $'1.2.0.0\n1.3.0.0' "" 'printf "1.3\n\n \t\n1.2\n\n" | "$program"'
 edge "control characters are shown escaped" 1 "" "$err: line 1: \"\\033[31mred\\t\\\\\" is not a version" \
     'printf "\033[31mred\t\\\\\n" | "$program"'
-edge "a long text is cut, with its length" 1 "" "$err: line 1: $shown_long is not a version" \
-    '"$program" <"$work/long"'
+edge "a line of 10 MB is cut after 8192 characters, with its length" 1 "" \
+    "$err: line 1: $shown_long is not a version" '"$program" <"$work/long"'
+edge "an argument is shown whole, however long" 1 "" \
+    "$err: argument 1: \"$long_argument\" is not a version" '"$program" "$(head -c 9000 "$work/long")"'
+
 edge "a line that is not UTF-8 is refused as such" 1 "1.2.0.0" \
     "$err: line 1: \"caf\\351\" is not UTF-8 text" 'printf "caf\351\n1.2\n" | "$program"'
 edge "a line with a NUL byte is refused, not read without it" 1 "" \
