@@ -629,8 +629,11 @@ void tst_KxVersion::dataStreamReportsDamage()
 void tst_KxVersion::settingsKeepVersionAcrossProcesses()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    // In the folder the test runs in (its build folder under ctest), which TMPDIR may not name.
+    QTemporaryDir dir(QDir::current().filePath(QStringLiteral("settings-XXXXXX")));
+    QVERIFY2(dir.isValid(),
+             qPrintable(QStringLiteral("cannot make a folder in %1: %2")
+                                .arg(QDir::currentPath(), dir.errorString())));
     const QString path = dir.filePath(QStringLiteral("versions.ini"));
     {
         QSettings settings(path, QSettings::IniFormat);

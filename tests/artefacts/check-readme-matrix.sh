@@ -6,6 +6,8 @@
 # checked name exactly those ./dev checks (MATRIX_RELEASES and MATRIX_ARCHES, their one home;
 # amd64 is the machine the others are built on).
 set -euo pipefail
+# The letters of [a-z] are the ASCII ones only in the C locale's collation (in tr_TR, i is not).
+export LC_ALL=C
 cd "$1"
 listed() { sed -n "s/^$1=\${KXCOMMONLIB_$1:-\"\\(.*\\)\"}\$/\\1/p" dev | tr ' ' '\n' | sort; }
 releases=$(listed MATRIX_RELEASES)

@@ -11,6 +11,11 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(ENV{PKG_CONFIG_PATH} "${PREFIX}/${LIBDIR}/pkgconfig")
+if(PREFIX MATCHES "'")
+    execute_process(COMMAND "${PKG_CONFIG}" --version OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE)
+    message(STATUS "skipped: pkg-config ${version} drops the Cflags and Libs of a package whose folder's path holds a '")
+    return()
+endif()
 set(pkg_config_args)
 if(STATIC)
     set(pkg_config_args --static)

@@ -28,9 +28,13 @@ block 2 >"$work/first/CMakeLists.txt"
 commands=$(block 3)
 expected=$(block 4)
 grep -q -F /opt/kxcommonlib <<<"$commands" || { echo "FAIL: the commands name no install prefix /opt/kxcommonlib"; exit 1; }
-commands=${commands//\/opt\/kxcommonlib/$prefix}
+# The prefix goes in as a variable that the commands' shell expands as one word: pasted into their
+# text, a space, a quote, a $ or an & in the folder's name would change the commands.
+# shellcheck disable=SC2016
+commands=${commands//\/opt\/kxcommonlib/'"$KXCOMMON_PREFIX"'}
 echo "$commands"
-output=$(cd "$work" && bash -euo pipefail -c "$commands" 2>&1) || { echo "$output"; echo "FAIL: the README's commands failed"; exit 1; }
+echo "with KXCOMMON_PREFIX=$prefix"
+output=$(cd "$work" && KXCOMMON_PREFIX=$prefix bash -euo pipefail -c "$commands" 2>&1) || { echo "$output"; echo "FAIL: the README's commands failed"; exit 1; }
 lines=$(wc -l <<<"$expected")
 printed=$(tail -n "$lines" <<<"$output")
 if [ "$printed" != "$expected" ]; then

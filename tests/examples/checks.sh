@@ -5,6 +5,10 @@
 # The verdicts of the examples' checks, sourced by each: check NAME EXPECTED ACTUAL prints ok or
 # the difference; edge runs one row of a table of unusual runs; checks_done ends the script,
 # failing when any check failed.
+# The checks compare the programs' reports with texts in English, the system's reasons among
+# them: the programs run in the C locale's language (with UTF-8), whatever the user's is.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 failures=0
 check() {
     if [ "$2" != "$3" ]; then

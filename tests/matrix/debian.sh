@@ -176,7 +176,7 @@ build_release() {
     cp "$(dirname "$dsc")"/*.orig.tar.xz "$dir/"
     abi_verdict "$dir"
     sed -n '/^| Summary/,$p' "$dir/sbuild.log" | grep -E '^(Build-Time|Lintian|Status):' | paste -sd ' '
-    grep -E '^[EWIPX]: [^ ]+( [a-z]+)?: ' "$dir/sbuild.log" | sed 's/^/    /' || true
+    LC_ALL=C grep -E '^[EWIPX]: [^ ]+( [a-z]+)?: ' "$dir/sbuild.log" | sed 's/^/    /' || true
     echo "summary: $release: sbuild $(tool_version sbuild): built in a clean root;" \
         "lintian $(grep -m1 -oE ' lintian all [^ ]+' "$dir/sbuild.log" | awk '{print $3}'): no error or warning;" \
         "$ABI_VERDICT"

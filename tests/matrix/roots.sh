@@ -71,11 +71,14 @@ fresh_root() {
 # build/matrix/RELEASE for a look afterwards.
 check_fresh_root() {
     local release=$1 root=$BUILD/matrix/$1 log=$BUILD/matrix/$1.log start=$SECONDS status=0 clone
+    local newest=${MATRIX_RELEASES##* } analysis=()
     STEP_LOG=$log
     clone=$(clone_of "$release")
+    # The static analysis gives its verdict once, with the newest release's cppcheck and clang-tidy.
+    [ "$release" = "$newest" ] || analysis=(--setenv KXCOMMONLIB_NO_ANALYSIS "runs in the fresh root of $newest")
     mkdir -p "$BUILD/matrix"
     fresh_root "$release" "$root" "$clone"
-    in_root "$root" --unsetenv TMPDIR --setenv KXCOMMONLIB_MATRIX_ROOT "$release" --chdir "$clone" -- \
+    in_root "$root" --unsetenv TMPDIR --setenv KXCOMMONLIB_MATRIX_ROOT "$release" "${analysis[@]}" --chdir "$clone" -- \
         bash -c './dev demo && ./dev test' >"$log" 2>&1 || status=$?
     if [ "$status" -ne 0 ]; then
         tail -n 40 "$log"
