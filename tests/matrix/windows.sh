@@ -68,17 +68,51 @@ windows_path() {
     (IFS=';' && echo "${paths[*]}")
 }
 
-# check_windows: the windows and windows-static workflows in a fresh root of ARCH_RELEASE, their
-# tests under wine; one line says what ran.
-check_windows() {
-    local root=$BUILD/matrix/windows dir=$BUILD/matrix/windows-logs start=$SECONDS tests unit failed
-    rm -rf "$dir"
-    mkdir -p "$dir"
+# windows_prepare: the fresh root of ARCH_RELEASE with its packages and Qt for Windows, made in
+# the background beside the workflows and the other jobs of the matrix (by start_windows_prepare).
+windows_prepare() {
+    local root=$BUILD/matrix/windows dir=$BUILD/matrix/windows-logs
     STEP_LOG=$dir/root.log
     fresh_root "$ARCH_RELEASE" "$root" "$WINDOWS_CLONE"
     in_root "$root" -- bash -euo pipefail -c "apt-get update && apt-get install -y --no-install-recommends ${WINDOWS_PACKAGES[*]}" \
         >"$dir/root.log" 2>&1 || { tail -n 30 "$dir/root.log"; fail "the Windows root's packages did not install"; }
     windows_qt "$root" "$dir/qt.log"
+}
+
+# start_windows_prepare TARBALL_PID: windows_prepare in the background, once the process
+# TARBALL_PID has made the root file system it starts from, at the lowest priority, so that it
+# takes what the workflows and the other jobs leave of the cores (their downloads and package
+# installs leave much). Its output goes to WINDOWS_DIR/prepare.log, its exit status to
+# WINDOWS_PREPARED, which check_windows waits for.
+WINDOWS_DIR=$BUILD/matrix/windows-logs
+WINDOWS_PREPARED=$WINDOWS_DIR/prepared
+start_windows_prepare() {
+    local tarball_pid=$1
+    rm -rf "$WINDOWS_DIR"
+    mkdir -p "$WINDOWS_DIR"
+    (
+        renice -n 19 -p "$BASHPID" >"$WINDOWS_DIR/renice.log" 2>&1 || true
+        while [ ! -f "$(tarball "$ARCH_RELEASE")" ] && kill -0 "$tarball_pid" 2>/dev/null; do sleep 2; done
+        if (LANE_PID=$BASHPID STEP=start && windows_prepare) >"$WINDOWS_DIR/prepare.log" 2>&1; then
+            echo 0 >"$WINDOWS_PREPARED"
+        else
+            echo "$?" >"$WINDOWS_PREPARED"
+        fi
+    ) &
+}
+
+# check_windows: the windows and windows-static workflows in the root that windows_prepare made,
+# their tests under wine; one line says what ran.
+check_windows() {
+    local root=$BUILD/matrix/windows dir=$WINDOWS_DIR start=$SECONDS tests unit failed
+    STEP_LOG=$dir/prepare.log
+    while [ ! -s "$WINDOWS_PREPARED" ]; do sleep 2; done
+    if [ "$(cat "$WINDOWS_PREPARED")" != 0 ]; then
+        tail -n 30 "$dir/prepare.log"
+        fail "the Windows root or Qt for Windows could not be made"
+    fi
+    cat "$dir/prepare.log"
+    echo "waited $((SECONDS - start)) s for the root and Qt for Windows, made in the background"
     # Wine passes no QT_* variable from Unix: Qt Test's output under wine needs this one, set in
     # the prefix's registry, which wineserver writes when it ends. The loader finds Qt's and
     # MinGW's DLLs through WINEPATH; wine asks for no Mono or Gecko.
@@ -107,6 +141,7 @@ check_windows() {
         "$(in_root "$root" -- "$WINDOWS_TARGET-g++-posix" -dumpfullversion), Qt" \
         "$(sed -n 's/^Version: //p' "$root$WINDOWS_QT/lib/pkgconfig/Qt6Core.pc")), shared and static:" \
         "$unit unit test programs run under wine with $failed failures, $tests tests passed in all" \
-        "(unit, examples, abi, headers, install, consumers); the Meson, qmake and README consumers" \
+        "(shared: unit, examples, abi, headers, install, consumers; static: unit, examples, headers," \
+        "install); the Meson, qmake and README consumers" \
         "build with the host's own tools and the PCI listing reads Linux's sysfs: not run; in $((SECONDS - start)) s"
 }
