@@ -533,6 +533,10 @@ void tst_KxVersion::dataStreamRoundTrip_data()
             << KxVersion(QStringLiteral("firmware of 1 May"));
     KxVersion emptyRevision = makeVersion(1, 2, 3, QStringLiteral(""));
     QTest::newRow("empty revision, null sem-ver text") << emptyRevision;
+    // Only isNull() tells it from an empty one, which a reader that made it so would give.
+    KxVersion nullRevision = makeVersion(4, 5, 6, QString());
+    nullRevision.setSemVerString(QStringLiteral("4.5.6"));
+    QTest::newRow("null revision") << nullRevision;
     QTest::newRow("default") << KxVersion();
 }
 

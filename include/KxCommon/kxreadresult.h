@@ -404,23 +404,25 @@ namespace debug_internal {
 // The enumerator's name, or nullptr for a number that names none.
 inline const char *resultTypeName(KxReadResult::ResultType type)
 {
-    switch (type) {
-    case KxReadResult::TypeNone:
-        return "TypeNone";
-    case KxReadResult::TypeByteArray:
-        return "TypeByteArray";
-    case KxReadResult::TypePciAddress:
-        return "TypePciAddress";
-    case KxReadResult::TypeString:
-        return "TypeString";
-    case KxReadResult::TypeUInt8:
-        return "TypeUInt8";
-    case KxReadResult::TypeUInt16:
-        return "TypeUInt16";
-    case KxReadResult::TypeUInt32:
-        return "TypeUInt32";
-    case KxReadResult::TypeUInt64:
-        return "TypeUInt64";
+    // A table rather than a switch: a switch over every enumerator with a default label, which
+    // g++'s -Wswitch-default asks for, is what clang's -Wcovered-switch-default warns of.
+    constexpr struct
+    {
+        KxReadResult::ResultType value;
+        const char *name;
+    } names[] = {
+            {KxReadResult::TypeNone, "TypeNone"},
+            {KxReadResult::TypeByteArray, "TypeByteArray"},
+            {KxReadResult::TypePciAddress, "TypePciAddress"},
+            {KxReadResult::TypeString, "TypeString"},
+            {KxReadResult::TypeUInt8, "TypeUInt8"},
+            {KxReadResult::TypeUInt16, "TypeUInt16"},
+            {KxReadResult::TypeUInt32, "TypeUInt32"},
+            {KxReadResult::TypeUInt64, "TypeUInt64"},
+    };
+    for (const auto &entry : names) {
+        if (entry.value == type)
+            return entry.name;
     }
     return nullptr;
 }

@@ -88,23 +88,25 @@ namespace debug_internal {
 // The enumerator's name, or nullptr for a number that names none.
 inline const char *errorTypeName(KxStatusResult::ErrorType type)
 {
-    switch (type) {
-    case KxStatusResult::NoError:
-        return "NoError";
-    case KxStatusResult::UnknownError:
-        return "UnknownError";
-    case KxStatusResult::InvalidArgumentError:
-        return "InvalidArgumentError";
-    case KxStatusResult::NotFoundError:
-        return "NotFoundError";
-    case KxStatusResult::AccessDeniedError:
-        return "AccessDeniedError";
-    case KxStatusResult::TimeoutError:
-        return "TimeoutError";
-    case KxStatusResult::IoError:
-        return "IoError";
-    case KxStatusResult::UnsupportedError:
-        return "UnsupportedError";
+    // A table rather than a switch: a switch over every enumerator with a default label, which
+    // g++'s -Wswitch-default asks for, is what clang's -Wcovered-switch-default warns of.
+    constexpr struct
+    {
+        KxStatusResult::ErrorType value;
+        const char *name;
+    } names[] = {
+            {KxStatusResult::NoError, "NoError"},
+            {KxStatusResult::UnknownError, "UnknownError"},
+            {KxStatusResult::InvalidArgumentError, "InvalidArgumentError"},
+            {KxStatusResult::NotFoundError, "NotFoundError"},
+            {KxStatusResult::AccessDeniedError, "AccessDeniedError"},
+            {KxStatusResult::TimeoutError, "TimeoutError"},
+            {KxStatusResult::IoError, "IoError"},
+            {KxStatusResult::UnsupportedError, "UnsupportedError"},
+    };
+    for (const auto &entry : names) {
+        if (entry.value == type)
+            return entry.name;
     }
     return nullptr;
 }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <type_traits>
 
 /**
  * \file kxversion.h
@@ -305,9 +306,11 @@ inline size_t qHash(const KxVersion &version, size_t seed = 0) noexcept
  */
 inline QDataStream &operator<<(QDataStream &out, const KxVersion &version)
 {
+    // The numbers go out as the quint32 of the format: the type the accessors return.
+    static_assert(std::is_same_v<unsigned int, quint32>);
     KxVersion &v = const_cast<KxVersion &>(version);
-    out << quint8(1) << quint32(v.majorRevision()) << quint32(v.minorRevision())
-        << quint32(v.build()) << v.revision() << v.getSemVerString();
+    out << quint8(1) << v.majorRevision() << v.minorRevision() << v.build() << v.revision()
+        << v.getSemVerString();
     return out;
 }
 /**
