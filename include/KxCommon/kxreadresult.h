@@ -12,6 +12,9 @@
 #include <QtCore/qstring.h>
 #include <QtCore/qvariant.h>
 
+#include <algorithm>
+#include <iterator>
+
 /**
  * \file kxreadresult.h
  * \brief KxCommon::KxReadResult and its seven typed read results.
@@ -420,11 +423,9 @@ inline const char *resultTypeName(KxReadResult::ResultType type)
             {KxReadResult::TypeUInt32, "TypeUInt32"},
             {KxReadResult::TypeUInt64, "TypeUInt64"},
     };
-    for (const auto &entry : names) {
-        if (entry.value == type)
-            return entry.name;
-    }
-    return nullptr;
+    const auto *found = std::find_if(std::begin(names), std::end(names),
+                                     [type](const auto &entry) { return entry.value == type; });
+    return found == std::end(names) ? nullptr : found->name;
 }
 
 inline void writeResultType(QDebug &debug, KxReadResult::ResultType type)

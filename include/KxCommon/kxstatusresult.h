@@ -10,6 +10,9 @@
 #include <QtCore/qglobal.h>
 #include <QtCore/qstring.h>
 
+#include <algorithm>
+#include <iterator>
+
 /**
  * \file kxstatusresult.h
  * \brief Records that tell a caller how an operation went: KxCommon::KxStatusResult,
@@ -104,11 +107,9 @@ inline const char *errorTypeName(KxStatusResult::ErrorType type)
             {KxStatusResult::IoError, "IoError"},
             {KxStatusResult::UnsupportedError, "UnsupportedError"},
     };
-    for (const auto &entry : names) {
-        if (entry.value == type)
-            return entry.name;
-    }
-    return nullptr;
+    const auto *found = std::find_if(std::begin(names), std::end(names),
+                                     [type](const auto &entry) { return entry.value == type; });
+    return found == std::end(names) ? nullptr : found->name;
 }
 
 // Writes an enumerator's \a name, or, where the number names none, ENUM(NUMBER).
