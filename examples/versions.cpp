@@ -89,7 +89,7 @@ struct Versions
             if (nul) {
                 refuse(origin,
                        QStringLiteral("%1 holds a NUL byte: not text")
-                               .arg(commandline::shown(line, commandline::Length::Cut)));
+                               .arg(commandline::shown(line, origin.length)));
                 continue;
             }
             if (ascii) {
@@ -99,7 +99,7 @@ struct Versions
             } else {
                 refuse(origin,
                        QStringLiteral("%1 is not UTF-8 text")
-                               .arg(commandline::shown(line, commandline::Length::Cut)));
+                               .arg(commandline::shown(line, origin.length)));
             }
         }
     }
