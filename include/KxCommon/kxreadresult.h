@@ -12,9 +12,6 @@
 #include <QtCore/qstring.h>
 #include <QtCore/qvariant.h>
 
-#include <algorithm>
-#include <iterator>
-
 /**
  * \file kxreadresult.h
  * \brief KxCommon::KxReadResult and its seven typed read results.
@@ -404,16 +401,9 @@ public:
 #ifndef QT_NO_DEBUG_STREAM
 /// \cond
 namespace debug_internal {
-// The enumerator's name, or nullptr for a number that names none.
-inline const char *resultTypeName(KxReadResult::ResultType type)
+inline void writeResultType(QDebug &debug, KxReadResult::ResultType type)
 {
-    // A table rather than a switch: a switch over every enumerator with a default label, which
-    // g++'s -Wswitch-default asks for, is what clang's -Wcovered-switch-default warns of.
-    constexpr struct
-    {
-        KxReadResult::ResultType value;
-        const char *name;
-    } names[] = {
+    constexpr EnumeratorName<KxReadResult::ResultType> names[] = {
             {KxReadResult::TypeNone, "TypeNone"},
             {KxReadResult::TypeByteArray, "TypeByteArray"},
             {KxReadResult::TypePciAddress, "TypePciAddress"},
@@ -423,14 +413,7 @@ inline const char *resultTypeName(KxReadResult::ResultType type)
             {KxReadResult::TypeUInt32, "TypeUInt32"},
             {KxReadResult::TypeUInt64, "TypeUInt64"},
     };
-    const auto *found = std::find_if(std::begin(names), std::end(names),
-                                     [type](const auto &entry) { return entry.value == type; });
-    return found == std::end(names) ? nullptr : found->name;
-}
-
-inline void writeResultType(QDebug &debug, KxReadResult::ResultType type)
-{
-    writeEnumerator(debug, resultTypeName(type), "ResultType", static_cast<qint32>(type));
+    writeEnumerator(debug, names, "ResultType", type);
 }
 } // namespace debug_internal
 /// \endcond

@@ -11,6 +11,7 @@
 #include <QtCore/qstring.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 /**
@@ -88,16 +89,31 @@ private:
 #ifndef QT_NO_DEBUG_STREAM
 /// \cond
 namespace debug_internal {
-// The enumerator's name, or nullptr for a number that names none.
-inline const char *errorTypeName(KxStatusResult::ErrorType type)
+template<typename Enum>
+struct EnumeratorName
 {
-    // A table rather than a switch: a switch over every enumerator with a default label, which
-    // g++'s -Wswitch-default asks for, is what clang's -Wcovered-switch-default warns of.
-    constexpr struct
-    {
-        KxStatusResult::ErrorType value;
-        const char *name;
-    } names[] = {
+    Enum value;
+    const char *name;
+};
+
+// Writes the name \a names gives \a value, or, where the number names none, ENUM(NUMBER).
+// A table rather than a switch: a switch over every enumerator with a default label, which
+// g++'s -Wswitch-default asks for, is what clang's -Wcovered-switch-default warns of.
+template<typename Enum, std::size_t Count>
+inline void writeEnumerator(QDebug &debug, const EnumeratorName<Enum> (&names)[Count],
+                            const char *enumName, Enum value)
+{
+    const auto *found = std::find_if(std::begin(names), std::end(names),
+                                     [value](const auto &entry) { return entry.value == value; });
+    if (found != std::end(names))
+        debug << found->name;
+    else
+        debug << enumName << '(' << static_cast<qint32>(value) << ')';
+}
+
+inline void writeErrorType(QDebug &debug, KxStatusResult::ErrorType type)
+{
+    constexpr EnumeratorName<KxStatusResult::ErrorType> names[] = {
             {KxStatusResult::NoError, "NoError"},
             {KxStatusResult::UnknownError, "UnknownError"},
             {KxStatusResult::InvalidArgumentError, "InvalidArgumentError"},
@@ -107,23 +123,7 @@ inline const char *errorTypeName(KxStatusResult::ErrorType type)
             {KxStatusResult::IoError, "IoError"},
             {KxStatusResult::UnsupportedError, "UnsupportedError"},
     };
-    const auto *found = std::find_if(std::begin(names), std::end(names),
-                                     [type](const auto &entry) { return entry.value == type; });
-    return found == std::end(names) ? nullptr : found->name;
-}
-
-// Writes an enumerator's \a name, or, where the number names none, ENUM(NUMBER).
-inline void writeEnumerator(QDebug &debug, const char *name, const char *enumName, qint32 number)
-{
-    if (name)
-        debug << name;
-    else
-        debug << enumName << '(' << number << ')';
-}
-
-inline void writeErrorType(QDebug &debug, KxStatusResult::ErrorType type)
-{
-    writeEnumerator(debug, errorTypeName(type), "ErrorType", static_cast<qint32>(type));
+    writeEnumerator(debug, names, "ErrorType", type);
 }
 } // namespace debug_internal
 /// \endcond

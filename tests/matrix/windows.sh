@@ -21,10 +21,15 @@ WINDOWS_CLONE=/root/kxcommonlib
 # windows_qt ROOT LOG: Qt Core and Qt Test for Windows in ROOT/WINDOWS_QT, from the cache, where
 # a build of the same qt6-base source version is; else built from the source package, which the
 # root's own apt sources get a deb-src line for (the host's stay as they are), and then cached.
+# What is tested is the library against Qt's headers and DLLs, not Qt's own code: Qt is built
+# without optimisation and without the parts of Qt Core that the library, its tests and its
+# examples never use (item models, MIME types, time zones, ...), which takes a third less time.
 windows_qt() {
-    local root=$1 log=$2 version cached
+    local root=$1 log=$2 version recipe cached
     version=$(in_root "$root" -- dpkg-query -W -f='${source:Version}' qt6-base-dev)
-    cached=$MATRIX_CACHE/qt6-base-$version-$WINDOWS_TARGET.tar.gz
+    # A build made by another recipe is not taken for one of this.
+    recipe=$(declare -f windows_qt | sha256sum | cut -c1-12)
+    cached=$MATRIX_CACHE/qt6-base-$version-$WINDOWS_TARGET-$recipe.tar.gz
     if [ -f "$cached" ]; then
         mkdir -p "$root$WINDOWS_QT"
         tar -C "$root$WINDOWS_QT" -xzf "$cached"
@@ -48,6 +53,12 @@ windows_qt() {
             -DFEATURE_opengl=OFF -DFEATURE_testlib=ON -DFEATURE_icu=OFF -DFEATURE_glib=OFF \
             -DFEATURE_zstd=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF \
             -DFEATURE_system_doubleconversion=OFF -DFEATURE_androiddeployqt=OFF \
+            -DFEATURE_mimetype=OFF -DFEATURE_itemmodel=OFF -DFEATURE_animation=OFF \
+            -DFEATURE_filesystemwatcher=OFF -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF \
+            -DFEATURE_timezone=OFF -DFEATURE_xmlstream=OFF -DFEATURE_jalalicalendar=OFF \
+            -DFEATURE_hijricalendar=OFF -DFEATURE_islamiccivilcalendar=OFF \
+            -DQT_USE_DEFAULT_CMAKE_OPTIMIZATION_FLAGS=ON -DCMAKE_C_FLAGS_RELEASE=-O0 \
+            -DCMAKE_CXX_FLAGS_RELEASE=-O0 \
             -DQT_QMAKE_DEVICE_OPTIONS=CROSS_COMPILE=x86_64-w64-mingw32-
         cmake --build /src/build --parallel "$JOBS"
         cmake --install /src/build
@@ -141,7 +152,7 @@ check_windows() {
         "$(in_root "$root" -- "$WINDOWS_TARGET-g++-posix" -dumpfullversion), Qt" \
         "$(sed -n 's/^Version: //p' "$root$WINDOWS_QT/lib/pkgconfig/Qt6Core.pc")), shared and static:" \
         "$unit unit test programs run under wine with $failed failures, $tests tests passed in all" \
-        "(shared: unit, examples, abi, headers, install, consumers; static: unit, examples, headers," \
-        "install); the Meson, qmake and README consumers" \
+        "(shared: unit, examples, abi, headers, install, consumers; static: unit, examples);" \
+        "the Meson, qmake and README consumers" \
         "build with the host's own tools and the PCI listing reads Linux's sysfs: not run; in $((SECONDS - start)) s"
 }
