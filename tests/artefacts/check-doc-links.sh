@@ -2,10 +2,11 @@
 # SPDX-FileCopyrightText: 2026 KxCommonLib developers
 # SPDX-License-Identifier: MIT
 #
-# check-doc-links.sh LINKCHECKER HTML_DIR: every link and every anchor of the API reference
-# resolves (linkchecker with its AnchorCheck plugin). Skipped (77) where linkchecker is missing.
+# check-doc-links.sh LINKCHECKER HTML_DIR [QCH_HTML_DIR]: every link and every anchor of the API
+# reference resolves (linkchecker with its AnchorCheck plugin), in the HTML pages and in the pages
+# that the Qt Help file packs. Skipped (77) where linkchecker is missing.
 set -euo pipefail
-linkchecker=$1 html=$2
+linkchecker=$1 html=$2 qch_html=${3:-}
 if [ -z "$linkchecker" ] || ! command -v "$linkchecker" >/dev/null; then
     echo "linkchecker is not installed: the link check of the API reference is skipped"
     exit 77
@@ -16,7 +17,8 @@ copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
 chmod 755 "$copy"
 cp -r "$html" "$copy/html"
-chmod -R a+rX "$copy/html"
+[ -z "$qch_html" ] || cp -r "$qch_html" "$copy/qch"
+chmod -R a+rX "$copy"
 config=$copy/linkcheckerrc
 printf '[AnchorCheck]\n' >"$config"
 chmod 644 "$config"
@@ -25,5 +27,9 @@ chmod 644 "$config"
 # resolves them against doxygen.css instead.
 # Doxygen 1.17 puts a row of letters over each index of members but no anchors for them on a page
 # that it does not divide by letter (a short one); the page itself is whole.
-"$linkchecker" --no-status --config="$config" --ignore-url='/html/mag(_sel|_d|_seld)?\.svg$' \
-    --ignore-url='/html/(functions|globals)[a-z_]*\.html#index_.$' "$copy/html/index.html"
+ignored=(--ignore-url='/html/mag(_sel|_d|_seld)?\.svg$' --ignore-url='/(html|qch)/(functions|globals)[a-z_]*\.html#index_.$')
+"$linkchecker" --no-status --config="$config" "${ignored[@]}" "$copy/html/index.html"
+# The help file's links to Qt's own help files resolve only inside Qt Creator or Assistant;
+# check-qch.sh holds them to Qt's namespace.
+[ -z "$qch_html" ] || "$linkchecker" --no-status --config="$config" "${ignored[@]}" --ignore-url='^qthelp:' \
+    "$copy/qch/index.html"

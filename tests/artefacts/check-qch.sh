@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 #
 # check-qch.sh SQLITE3 QCH HTML_DIR QCH_HTML_DIR NAMESPACE QT_NAMESPACE: the Qt Help file, opened as
-# the SQLite file it is, registers NAMESPACE and holds the main page and a page for every class
-# of the HTML reference. Where Qt's tag file was found (QT_NAMESPACE not empty), the HTML pages
+# the SQLite file it is, registers NAMESPACE and holds the main page, every guide and a page for
+# every class of the HTML reference. Where Qt's tag file was found (QT_NAMESPACE not empty), the HTML pages
 # link Qt's types to Qt's reference and the help file's pages to Qt's help files; where it was
 # not, neither does. Skipped (77) where sqlite3 is not installed.
 set -euo pipefail
@@ -26,7 +26,12 @@ for page in "$html"/class*.html "$html"/struct*.html; do
     case "$page" in 'class*.html' | 'struct*.html' | *-members.html | classes.html) ;; *) classes+=("$page") ;; esac
 done
 [ ${#classes[@]} -gt 0 ] || fail "$html holds no class pages"
-for page in index.html "${classes[@]}"; do
+guides=()
+for page in "$html"/md_*.html; do
+    [ -e "$page" ] && guides+=("${page##*/}")
+done
+[ ${#guides[@]} -gt 0 ] || fail "$html holds no guides"
+for page in index.html "${guides[@]}" "${classes[@]}"; do
     grep -q -x -F "$page" <<<"$files" || fail "$qch has no page $page"
 done
 # Qt Creator and Assistant show the file by its table of contents.
@@ -44,4 +49,4 @@ else
     qt_links="no Qt tag file, so Qt's types are plain text"
 fi
 [ "$failures" -eq 0 ] || { echo "$failures checks failed"; exit 1; }
-echo "ok: $qch registers $namespace and holds the main page and the ${#classes[@]} class pages; $qt_links"
+echo "ok: $qch registers $namespace and holds the main page, the ${#guides[@]} guides and the ${#classes[@]} class pages; $qt_links"

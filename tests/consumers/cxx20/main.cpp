@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 KxCommonLib developers
 // SPDX-License-Identifier: MIT
 
-// What the README tells a caller of C++20 ranges, member pointers, QVariant conversions and JSON,
-// with the README's own lines: each result is printed and checked, and a statement that no longer
-// holds is named and ends in exit 1.
+// What docs/callers.md tells a caller of C++20 ranges, member pointers, QVariant conversions and
+// JSON, with the guide's own lines: each result is printed and checked, and a statement that no
+// longer holds is named and ends in exit 1.
 #include <KxCommon/KxReadResult64>
 #include <KxCommon/KxReadResultByteArray>
 #include <KxCommon/KxVersion>
