@@ -24,12 +24,15 @@ printf '[AnchorCheck]\n' >"$config"
 chmod 644 "$config"
 # Doxygen 1.9.8 and later name the search box's icons in custom properties of doxygen.css that
 # search/search.css uses, so a browser looks for them in search/, where they are; linkchecker
-# resolves them against doxygen.css instead.
+# resolves them against doxygen.css instead; the help file's pages have no search box, and no icons.
 # Doxygen 1.17 puts a row of letters over each index of members but no anchors for them on a page
 # that it does not divide by letter (a short one); the page itself is whole.
-ignored=(--ignore-url='/html/mag(_sel|_d|_seld)?\.svg$' --ignore-url='/(html|qch)/(functions|globals)[a-z_]*\.html#index_.$')
+ignored=(--ignore-url='/(html|qch)/mag(_sel|_d|_seld)?\.svg$' --ignore-url='/(html|qch)/(functions|globals)[a-z_]*\.html#index_.$')
 "$linkchecker" --no-status --config="$config" "${ignored[@]}" "$copy/html/index.html"
-# The help file's links to Qt's own help files resolve only inside Qt Creator or Assistant;
-# check-qch.sh holds them to Qt's namespace.
-[ -z "$qch_html" ] || "$linkchecker" --no-status --config="$config" "${ignored[@]}" --ignore-url='^qthelp:' \
-    "$copy/qch/index.html"
+# The help file's links to Qt's own help files resolve only inside Qt Creator or Assistant, and
+# linkchecker takes their scheme for bad syntax: they become outside links, which it leaves alone
+# (check-qch.sh holds them to Qt's namespace).
+if [ -n "$qch_html" ]; then
+    find "$copy/qch" -name '*.html' -exec sed -i 's|href="qthelp://|href="https://qthelp.invalid/|g' {} +
+    "$linkchecker" --no-status --config="$config" "${ignored[@]}" "$copy/qch/index.html"
+fi
