@@ -21,9 +21,13 @@ install(EXPORT KxCommonLibTargets
     NAMESPACE KxCommon::
     FILE KxCommonLibTargets.cmake
     DESTINATION ${KXCOMMONLIB_CMAKE_DIR} COMPONENT development)
+# The QML module's folder, a folder of Qt's QML import path; the package names it to programs.
+set(KXCOMMONLIB_INSTALL_QMLDIR "${CMAKE_INSTALL_LIBDIR}/qt6/qml" CACHE STRING
+    "Where the qml component installs the QML module KxCommon (a folder of Qt's QML import path)")
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/KxCommonLibConfig.cmake.in
     ${PROJECT_BINARY_DIR}/KxCommonLibConfig.cmake
-    INSTALL_DESTINATION ${KXCOMMONLIB_CMAKE_DIR})
+    INSTALL_DESTINATION ${KXCOMMONLIB_CMAKE_DIR}
+    PATH_VARS KXCOMMONLIB_INSTALL_QMLDIR)
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/KxCommonLibConfigVersion.cmake
     VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
 install(FILES
