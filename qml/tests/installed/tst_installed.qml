@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 KxCommonLib developers
 // SPDX-License-Identifier: MIT
 
-import QtQuick
 import QtTest
 import KxCommon
 
