@@ -16,7 +16,8 @@ TestCase {
     function test_writesReachCxx() {
         job.address.bus = 5
         job.address.function = 7
-        compare(job.addressNumbers(), [1, 5, 0x1f, 7])
+        job.address.segment = 2
+        compare(job.addressNumbers(), [2, 5, 0x1f, 7])
         job.address = Kx.pciAddress(1, 0x3a, 0x1f, 6)
         compare(job.addressNumbers(), [1, 0x3a, 0x1f, 6])
     }

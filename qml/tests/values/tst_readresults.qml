@@ -82,10 +82,17 @@ TestCase {
         }
     }
 
-    function test_valueThatDoesNotFit() {
-        const result = Kx.readResult8(7)
-        ignoreWarning(/^kxReadResult8\.value: 300 does not fit/)
-        result.value = 300
+    function test_valueThatDoesNotFit_data() {
+        return [
+            { tag: "8 bits", result: Kx.readResult8(7), number: 256 },
+            { tag: "16 bits", result: Kx.readResult16(7), number: 65536 },
+            { tag: "32 bits", result: Kx.readResult32(7), number: 4294967296 },
+        ]
+    }
+    function test_valueThatDoesNotFit(row) {
+        const result = row.result
+        ignoreWarning(new RegExp("^kxReadResult" + row.tag.split(" ")[0] + "\\.value: " + row.number + " does not fit"))
+        result.value = row.number
         compare(result.value, 7)
     }
 }
