@@ -19,9 +19,11 @@ Q_LOGGING_CATEGORY(qmlValues, "kxcommon.qml")
 template<typename Gadget, typename Value>
 constexpr bool extendsExactly()
 {
-    return sizeof(Gadget) == sizeof(Value) && alignof(Gadget) == alignof(Value)
-            && !std::is_polymorphic_v<
-                    Gadget> && std::is_default_constructible_v<Gadget> && std::is_copy_constructible_v<Gadget>;
+    constexpr bool sameLayout
+            = sizeof(Gadget) == sizeof(Value) && alignof(Gadget) == alignof(Value);
+    constexpr bool value
+            = std::is_default_constructible_v<Gadget> && std::is_copy_constructible_v<Gadget>;
+    return sameLayout && value && !std::is_polymorphic_v<Gadget>;
 }
 static_assert(extendsExactly<KxVersionValueType, KxVersion>());
 static_assert(extendsExactly<PciAddressValueType, PciAddress>());

@@ -22,6 +22,16 @@
 // no other field (kxqmlvaluetypes.cpp asserts it). The numbers are JavaScript's, doubles, so that
 // a setter sees what QML gave and refuses what does not fit rather than store it cut.
 
+// Values written in QML, from Qt 6.5 on: a version from its text, an address from an object of its
+// four numbers.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#define KXCOMMON_QML_CONSTRUCTIBLE_VALUE QML_CONSTRUCTIBLE_VALUE
+#define KXCOMMON_QML_STRUCTURED_VALUE QML_STRUCTURED_VALUE
+#else
+#define KXCOMMON_QML_CONSTRUCTIBLE_VALUE
+#define KXCOMMON_QML_STRUCTURED_VALUE
+#endif
+
 namespace KxCommon::Qml {
 
 // Why \a number from QML does not fit \a field, a whole number from \a lowest to \a highest, naming
@@ -72,9 +82,7 @@ class KxVersionValueType
     QML_FOREIGN(KxCommon::KxVersion)
     QML_VALUE_TYPE(kxVersion)
     QML_EXTENDED(KxCommon::Qml::KxVersionValueType)
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    QML_CONSTRUCTIBLE_VALUE
-#endif
+    KXCOMMON_QML_CONSTRUCTIBLE_VALUE
     Q_PROPERTY(double majorRevision READ majorRevision WRITE setMajorRevision FINAL)
     Q_PROPERTY(double minorRevision READ minorRevision WRITE setMinorRevision FINAL)
     Q_PROPERTY(double build READ build WRITE setBuild FINAL)
@@ -87,48 +95,21 @@ public:
     /// A version read from \a text, as `KxVersion(text)` reads it.
     Q_INVOKABLE explicit KxVersionValueType(const QString &text);
 
-    double majorRevision() const
-    {
-        return v.majorRevision();
-    }
+    double majorRevision() const { return v.majorRevision(); }
     void setMajorRevision(double number);
-    double minorRevision() const
-    {
-        return v.minorRevision();
-    }
+    double minorRevision() const { return v.minorRevision(); }
     void setMinorRevision(double number);
-    double build() const
-    {
-        return v.build();
-    }
+    double build() const { return v.build(); }
     void setBuild(double number);
-    QString revision() const
-    {
-        return v.revision();
-    }
-    void setRevision(const QString &text)
-    {
-        v.setRevision(text);
-    }
-    QString semVerString() const
-    {
-        return v.getSemVerString();
-    }
-    void setSemVerString(const QString &text)
-    {
-        v.setSemVerString(text);
-    }
+    QString revision() const { return v.revision(); }
+    void setRevision(const QString &text) { v.setRevision(text); }
+    QString semVerString() const { return v.getSemVerString(); }
+    void setSemVerString(const QString &text) { v.setSemVerString(text); }
     /// Whether the sem-ver text is a version text the library accepts.
-    bool isValid() const
-    {
-        return KxVersion::isValidVersionString(v.getSemVerString());
-    }
+    bool isValid() const { return KxVersion::isValidVersionString(v.getSemVerString()); }
 
     /// `major.minor.build.revision`.
-    Q_INVOKABLE QString toString() const
-    {
-        return v.toString();
-    }
+    Q_INVOKABLE QString toString() const { return v.toString(); }
     /// -1, 0 or 1 as this version is lower than, equal to or higher than \a other, by the
     /// library's operators: `versions.sort((a, b) => a.compare(b))` sorts as C++ sorts.
     Q_INVOKABLE int compare(const KxCommon::KxVersion &other) const;
@@ -144,34 +125,20 @@ class PciAddressValueType
     QML_FOREIGN(KxCommon::PciAddress)
     QML_VALUE_TYPE(pciAddress)
     QML_EXTENDED(KxCommon::Qml::PciAddressValueType)
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    QML_STRUCTURED_VALUE
-#endif
+    KXCOMMON_QML_STRUCTURED_VALUE
     Q_PROPERTY(double segment READ segment WRITE setSegment FINAL)
     Q_PROPERTY(double bus READ bus WRITE setBus FINAL)
     Q_PROPERTY(double device READ device WRITE setDevice FINAL)
     Q_PROPERTY(double function READ function WRITE setFunction FINAL)
 
 public:
-    double segment() const
-    {
-        return v.segment();
-    }
+    double segment() const { return v.segment(); }
     void setSegment(double number);
-    double bus() const
-    {
-        return v.bus();
-    }
+    double bus() const { return v.bus(); }
     void setBus(double number);
-    double device() const
-    {
-        return v.device();
-    }
+    double device() const { return v.device(); }
     void setDevice(double number);
-    double function() const
-    {
-        return v.function();
-    }
+    double function() const { return v.function(); }
     void setFunction(double number);
 
     /// -1, 0 or 1 as this address orders before, equal to or after \a other.
@@ -256,6 +223,8 @@ private:
 
 // The typed read results whose value is a number of 8, 16 or 32 bits; a number that does not fit
 // is refused.
+// clang-format 19 lays this body out unlike 14 and 21, which agree.
+// clang-format off
 #define KXCOMMON_QML_NUMBER_RESULT(Class, name, Number, highest) \
     class Class##ValueType \
     { \
@@ -277,6 +246,7 @@ private:
     private: \
         KxCommon::Class v; \
     };
+// clang-format on
 
 /// `kxReadResult8`, `kxReadResult16`, `kxReadResult32`: the typed read results of 8, 16 and 32
 /// bits in QML.
