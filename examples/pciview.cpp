@@ -48,10 +48,10 @@ public:
     explicit PciScan(QByteArray folder) : m_folder(std::move(folder)) { }
 
     QString folder() const { return commandline::shownPath(m_folder); }
-    ProgressArgs progress() const { return m_progress; }
+    const ProgressArgs &progress() const { return m_progress; }
     QVariantList functions() const { return m_functions; }
     bool withDomain() const { return m_withDomain; }
-    CompletionResultBase completion() const { return m_completion; }
+    const CompletionResultBase &completion() const { return m_completion; }
     bool done() const { return m_done; }
 
     void start()
