@@ -12,6 +12,8 @@ view=$1 pcilist=$2 work=$3
 # shellcheck source=tests/examples/checks.sh
 . "$(dirname "$0")/checks.sh"
 export QT_QPA_PLATFORM=offscreen
+# No disk cache of compiled QML, which could outlive a change of the program's QML.
+export QML_DISABLE_DISK_CACHE=1
 
 rm -rf "$work"
 mkdir -p "$work/good/devices" "$work/mixed/devices" "$work/domain0/devices"
