@@ -296,6 +296,24 @@ inline std::optional<QByteArrayList> folderEntries(const QByteArray &folder, int
     return names;
 }
 
+// The folder that --sysfs names, as the bytes of its argument: a path need not be UTF-8, and the
+// parser's text would have changed such bytes. The parser has accepted the arguments already;
+// the last --sysfs counts, as it does for the parser, and none after "--" is an option.
+inline QByteArray sysfsFolder(int argc, char *argv[], const char *fallback)
+{
+    QByteArray folder(fallback);
+    for (int i = 1; i < argc; ++i) {
+        const QByteArrayView argument(argv[i]);
+        if (argument == "--")
+            break;
+        if (argument == "--sysfs" && i + 1 < argc)
+            folder = argv[++i];
+        else if (argument.startsWith("--sysfs="))
+            folder = argument.sliced(8).toByteArray();
+    }
+    return folder;
+}
+
 } // namespace pcisysfs
 
 #endif // KXCOMMON_EXAMPLES_PCISYSFS_H

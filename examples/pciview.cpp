@@ -137,22 +137,6 @@ private:
     bool m_done = false;
 };
 
-// The folder that --sysfs names, as the bytes of its argument (see kxcommon-pcilist).
-QByteArray sysfsFolder(int argc, char *argv[])
-{
-    QByteArray folder(DefaultSysfs);
-    for (int i = 1; i < argc; ++i) {
-        const QByteArrayView argument(argv[i]);
-        if (argument == "--")
-            break;
-        if (argument == "--sysfs" && i + 1 < argc)
-            folder = argv[++i];
-        else if (argument.startsWith("--sysfs="))
-            folder = argument.sliced(8).toByteArray();
-    }
-    return folder;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -180,7 +164,7 @@ int main(int argc, char *argv[])
     parser.addOptions({sysfs, listing, screenshot});
     parser.process(app);
 
-    PciScan scan(sysfsFolder(argc, argv));
+    PciScan scan(sysfsFolder(argc, argv, DefaultSysfs));
     QQmlApplicationEngine engine;
 #ifdef KXCOMMON_QML_IMPORT_DIR
     engine.addImportPath(QStringLiteral(KXCOMMON_QML_IMPORT_DIR));

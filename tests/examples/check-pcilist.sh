@@ -18,13 +18,7 @@ program=$1 work=$2 library=${3:-}
 . "$(dirname "$0")/checks.sh"
 
 rm -rf "$work"
-mkdir -p "$work/good/devices" "$work/mixed/devices" "$work/domain0/devices"
-good_tree "$work/good/devices"
-good_tree "$work/mixed/devices"
-broken_entries "$work/mixed/devices"
-add_function "$work/domain0/devices" 0000:00:1f.3 8086 a348 040300 10
-add_function "$work/domain0/devices" 0000:00:00.0 8086 1237 060000 00
-add_function "$work/domain0/devices" 0000:03:00.0 10de 2204 030000 a1
+fixture_trees "$work"
 
 lspci=$(command -v lspci || true)
 oracle() { # TREE [lspci options]: what lspci lists for TREE, or nothing without lspci

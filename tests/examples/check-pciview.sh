@@ -16,12 +16,7 @@ export QT_QPA_PLATFORM=offscreen
 export QML_DISABLE_DISK_CACHE=1
 
 rm -rf "$work"
-mkdir -p "$work/good/devices" "$work/mixed/devices" "$work/domain0/devices"
-good_tree "$work/good/devices"
-good_tree "$work/mixed/devices"
-broken_entries "$work/mixed/devices"
-add_function "$work/domain0/devices" 0000:00:1f.3 8086 a348 040300 10
-add_function "$work/domain0/devices" 0000:03:00.0 10de 2204 030000 a1
+fixture_trees "$work"
 
 for tree in good mixed domain0; do
     expected_status=0 status=0

@@ -68,3 +68,15 @@ broken_entries() {
     ln -sfn /proc/self/mem "$1/0000:00:08.0/config"
     add_function "$1" .0000:00:09.0 8086 1234 060000 00
 }
+
+# fixture_trees WORK: the trees the checks list, each in WORK/NAME/devices: good (good_tree),
+# mixed (good_tree and broken_entries) and domain0 (functions of domain 0 only, listed without it).
+fixture_trees() {
+    mkdir -p "$1/good/devices" "$1/mixed/devices" "$1/domain0/devices"
+    good_tree "$1/good/devices"
+    good_tree "$1/mixed/devices"
+    broken_entries "$1/mixed/devices"
+    add_function "$1/domain0/devices" 0000:00:1f.3 8086 a348 040300 10
+    add_function "$1/domain0/devices" 0000:00:00.0 8086 1237 060000 00
+    add_function "$1/domain0/devices" 0000:03:00.0 10de 2204 030000 a1
+}
