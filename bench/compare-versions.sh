@@ -4,8 +4,8 @@
 #
 # compare-versions.sh PROGRAM WORKDIR: kxcommon-versions beside `sort -V` on 1,000,000 random
 # versions of three numbers, both on one core and reading standard input, under hyperfine,
-# taking turns. The goal: the example takes at most the time sort -V takes; the peak memory of
-# both is shown beside it. Exits 1 when the goal is missed or the two orders differ.
+# taking turns. The goals: the example takes at most the time and at most the peak memory sort -V
+# takes. Exits 1 when a goal is missed or the two orders differ.
 set -euo pipefail
 program=$1 work=$2
 for tool in hyperfine taskset; do
@@ -42,9 +42,10 @@ awk -F, -v example="$example" -v sort="$sort" -v example_mb="$(peak taskset -c "
     FNR == 1 { next }
     !($1 in fastest) || $7 < fastest[$1] { fastest[$1] = $7 }
     END {
-        e = fastest[example]; s = fastest[sort]; ratio = e / s
+        e = fastest[example]; s = fastest[sort]; ratio = e / s; memory = example_mb / sort_mb
         printf "%-46s %6.2f s / %6.2f s = %4.2f  goal <= 1  %s\n", "sorting 1,000,000 versions", e, s,
             ratio, ratio <= 1 ? "met" : "MISSED"
-        printf "%-46s %6d MB / %6d MB peak memory\n", "", example_mb, sort_mb
-        exit ratio <= 1 ? 0 : 1
+        printf "%-46s %6d MB / %6d MB = %4.2f  goal <= 1  %s\n", "  its peak memory", example_mb, sort_mb,
+            memory, memory <= 1 ? "met" : "MISSED"
+        exit ratio <= 1 && memory <= 1 ? 0 : 1
     }' "$work"/round-*.csv

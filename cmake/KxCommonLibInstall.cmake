@@ -8,6 +8,24 @@ include(CMakePackageConfigHelpers)
 
 set(KXCOMMONLIB_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/KxCommonLib")
 
+# The shared and the static library install their CMake package and pkg-config file under the same
+# names: an install over the other kind in one prefix says so, before it replaces it.
+get_target_property(kxcommon_kind KxCommonLib TYPE)
+string(REGEX REPLACE "_LIBRARY$" "" kxcommon_kind "${kxcommon_kind}")
+install(CODE "set(kxcommon_kind ${kxcommon_kind})\nset(kxcommon_cmake_dir \"${KXCOMMONLIB_CMAKE_DIR}\")"
+        COMPONENT development)
+install(CODE [[
+    set(kxcommon_targets "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${kxcommon_cmake_dir}/KxCommonLibTargets.cmake")
+    if(EXISTS "${kxcommon_targets}")
+        file(READ "${kxcommon_targets}" kxcommon_installed)
+        if(NOT kxcommon_installed MATCHES "KxCommon::KxCommonLib ${kxcommon_kind} IMPORTED")
+            message(WARNING "KxCommonLib: ${CMAKE_INSTALL_PREFIX} holds the other kind of the library, "
+                            "whose CMake package and pkg-config file this ${kxcommon_kind} install replaces: "
+                            "install the shared and the static library each into a prefix of its own")
+        endif()
+    endif()
+]] COMPONENT development)
+
 install(TARGETS KxCommonLib EXPORT KxCommonLibTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         COMPONENT runtime NAMELINK_COMPONENT development

@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #ifdef _WIN32
 #include <io.h>
+#include <QtCore/qt_windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -152,6 +153,27 @@ inline QString shownPath(QByteArrayView bytes)
     return shownText(bytes, false, Length::Whole);
 }
 
+// Writes UTF-8 text to a standard stream and tells whether all of it arrived. A file or a pipe
+// gets the bytes; a Windows console gets the text itself (WriteConsoleW), which it shows as it was
+// typed whatever its code page, where the bytes would show as the page's letters.
+inline bool writeText(std::FILE *stream, QByteArrayView utf8)
+{
+#ifdef _WIN32
+    const HANDLE console = ::GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    if (!utf8.isEmpty() && ::GetConsoleMode(console, &mode)) {
+        std::fflush(stream);
+        const std::wstring text = QString::fromUtf8(utf8).toStdWString();
+        DWORD written = 0;
+        return ::WriteConsoleW(console, text.data(), DWORD(text.size()), &written, nullptr)
+                && written == DWORD(text.size());
+    }
+#endif
+    return utf8.isEmpty()
+            || (std::fwrite(utf8.data(), 1, size_t(utf8.size()), stream) == size_t(utf8.size())
+                && std::fflush(stream) == 0);
+}
+
 // Writes one line to standard error: the program's name, then the message, whose texts from
 // outside are escaped already.
 inline void report(const QString &message)
@@ -159,7 +181,7 @@ inline void report(const QString &message)
     const QByteArray line
             = (QCoreApplication::applicationName() + QStringLiteral(": ") + message + u'\n')
                       .toUtf8();
-    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    writeText(stderr, line);
 }
 
 // Ends a usage error: the message (its texts from outside escaped already), a hint where there
@@ -227,13 +249,23 @@ inline std::optional<QByteArray> readStandardInput(QString *problem)
 inline bool writeStandardOutput(QByteArrayView bytes, QString *problem)
 {
     errno = 0;
-    if (!bytes.isEmpty()
-        && (std::fwrite(bytes.data(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size())
-            || std::fflush(stdout) != 0)) {
+    if (!writeText(stdout, bytes)) {
         *problem = QStringLiteral("write error: %1").arg(errorText(errno));
         return false;
     }
     return true;
+}
+
+// Ends --help or --version: the text on standard output, redirected or not (Qt's own showHelp()
+// shows a message box on Windows where the program has no console window, as under wine);
+// answers the exit status.
+inline int printInformation(const QString &text)
+{
+    QString problem;
+    if (writeStandardOutput(text.toUtf8(), &problem))
+        return 0;
+    report(problem);
+    return TroubleStatus;
 }
 
 } // namespace commandline

@@ -155,9 +155,11 @@ int main(int argc, char *argv[])
     if (!parser.parse(QCoreApplication::arguments()))
         return commandline::usageError(commandline::escaped(parser.errorText()));
     if (parser.isSet(help))
-        parser.showHelp(0);
-    if (parser.isSet(version))
-        parser.showVersion();
+        return commandline::printInformation(parser.helpText());
+    if (parser.isSet(version)) {
+        return commandline::printInformation(QCoreApplication::applicationName() + u' '
+                                             + QCoreApplication::applicationVersion() + u'\n');
+    }
     // The program takes no arguments: a folder given as one is not the one it would list.
     if (!parser.positionalArguments().isEmpty()) {
         return commandline::usageError(

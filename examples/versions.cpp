@@ -26,11 +26,48 @@ namespace {
 
 using commandline::report;
 
+// A version as the sort holds it, in 16 bytes, where a KxVersion takes 64 and its texts more: a
+// million of them take less memory than sort -V takes for their lines. Its three numbers, and
+// its revision as the number of a text held apart, where it is not "0".
+struct Entry
+{
+    quint32 majorRevision;
+    quint32 minorRevision;
+    quint32 build;
+    quint32 revision; // 0: "0"; else 1 + its index in Versions::revisions
+};
+
 // The versions read so far, and whether any text was refused.
 struct Versions
 {
-    std::vector<KxVersion> versions;
+    std::vector<Entry> entries;
+    std::vector<QString> revisions;
     bool anyRefused = false;
+
+    // The entry as the KxVersion it was read from, but for its sem-ver text.
+    KxVersion version(const Entry &entry) const
+    {
+        KxVersion v;
+        v.setMajorRevision(entry.majorRevision);
+        v.setMinorRevision(entry.minorRevision);
+        v.setBuild(entry.build);
+        if (entry.revision != 0)
+            v.setRevision(revisions[entry.revision - 1]);
+        return v;
+    }
+
+    // KxVersion's order: its operators compare the three numbers first, then the revisions,
+    // which decide only where the numbers are equal, through the operators themselves.
+    bool lower(const Entry &a, const Entry &b) const
+    {
+        if (a.majorRevision != b.majorRevision)
+            return a.majorRevision < b.majorRevision;
+        if (a.minorRevision != b.minorRevision)
+            return a.minorRevision < b.minorRevision;
+        if (a.build != b.build)
+            return a.build < b.build;
+        return a.revision != b.revision && version(a) < version(b);
+    }
 
     // Where a text came from, named only when a report needs it: "argument 2" or "line 7".
     struct Origin
@@ -54,7 +91,14 @@ struct Versions
     void take(const QString &text, const Origin &origin)
     {
         if (KxVersion::isValidVersionString(text)) {
-            versions.emplace_back(text);
+            const KxVersion v(text);
+            const QString revision = v.revision();
+            quint32 index = 0;
+            if (revision != u"0") {
+                revisions.push_back(revision);
+                index = quint32(revisions.size());
+            }
+            entries.push_back({v.majorRevision(), v.minorRevision(), v.build(), index});
         } else {
             refuse(origin,
                    QStringLiteral("%1 is not a version")
@@ -68,6 +112,7 @@ struct Versions
     // such, never taken as the text a decoder would turn it into.
     void takeLines(const QByteArray &bytes)
     {
+        entries.reserve(entries.size() + size_t(bytes.count('\n')) + 1);
         const char *position = bytes.constData();
         const char *const end = position + bytes.size();
         for (qsizetype number = 1; position != end; ++number) {
@@ -105,21 +150,51 @@ struct Versions
     }
 };
 
-// The versions as text, one a line, in the encoding of the input.
-QByteArray lines(const std::vector<const KxVersion *> &sorted)
+// Standard input as UTF-8 bytes, as editors on Windows save text too: a UTF-8 byte-order mark at
+// the start is dropped, so that a blank first line stays blank; text that starts with a UTF-16
+// byte-order mark (FF FE, as PowerShell 5's `>` writes, or FE FF) is read as the UTF-16 it is.
+// UTF-16 that does not decode (an odd byte, a lone surrogate) is refused whole: its lines cannot
+// be told apart.
+std::optional<QByteArray> inputAsUtf8(const QByteArray &bytes, QString *problem)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return bytes.sliced(3);
+    const bool little = bytes.startsWith("\xFF\xFE");
+    if (!little && !bytes.startsWith("\xFE\xFF"))
+        return bytes;
+    QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                           QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(QByteArrayView(bytes).sliced(2));
+    if (decoder.hasError() || bytes.size() % 2 != 0) {
+        *problem = QStringLiteral(
+                           "standard input begins as UTF-16 text (%1) but does not decode as it")
+                           .arg(little ? QStringLiteral("byte-order mark FF FE")
+                                       : QStringLiteral("byte-order mark FE FF"));
+        return std::nullopt;
+    }
+    return text.toUtf8();
+}
+
+// Writes the versions to standard output, one a line as toString() gives it, in the encoding of
+// the input, a block at a time.
+bool writeLines(const Versions &input, const std::vector<Entry> &sorted, QString *problem)
 {
     QByteArray bytes;
-    bytes.reserve(qsizetype(sorted.size()) * 16);
     QStringEncoder encoder(QStringEncoder::Utf8);
-    for (const KxVersion *version : sorted) {
-        const QString text = version->toString();
+    for (const Entry &entry : sorted) {
+        const QString text = input.version(entry).toString();
         const qsizetype size = bytes.size();
         bytes.resize(size + encoder.requiredSpace(text.size()) + 1);
         char *const end = encoder.appendToBuffer(bytes.data() + size, text);
         *end = '\n';
         bytes.truncate(end + 1 - bytes.constData());
+        if (bytes.size() >= 65536) {
+            if (!commandline::writeStandardOutput(bytes, problem))
+                return false;
+            bytes.truncate(0);
+        }
     }
-    return bytes;
+    return commandline::writeStandardOutput(bytes, problem);
 }
 
 // A usage error, with a hint where an argument that begins with '-' was meant as a version.
@@ -168,7 +243,9 @@ int main(int argc, char *argv[])
             "Input: the argument '-' stands for standard input, which is read without any\n"
             "argument, too. A line ends with LF or CR LF. Blank lines (empty, or only spaces\n"
             "and tabs) are skipped. Input must be UTF-8 text: a line that is not, or that\n"
-            "holds a NUL byte, is reported.\n"
+            "holds a NUL byte, is reported. A UTF-8 byte-order mark at the start is skipped;\n"
+            "input that starts with a UTF-16 byte-order mark (FF FE or FE FF) is read as\n"
+            "UTF-16, and refused whole where it does not decode as UTF-16.\n"
             "'--' ends the options, so that a text that begins with '-' can follow it.\n"
             "Reports show control characters escaped (\\033) and cut long texts.\n"
             "\n"
@@ -187,7 +264,11 @@ int main(int argc, char *argv[])
             QStringLiteral("The version texts; '-' or none: one a line from standard input."),
             QStringLiteral("[versions...]"));
 
-    // Arguments arrive as bytes: one that is not UTF-8 would be read as a changed text.
+    // Arguments arrive as bytes on Linux: one that is not UTF-8 would be read as a changed text.
+    // Windows gives them as UTF-16 text, which QCoreApplication::arguments() reads.
+#ifdef _WIN32
+    Q_UNUSED(argv);
+#else
     for (int i = 1; i < argc; ++i) {
         if (!commandline::decodedUtf8(QByteArrayView(argv[i]))) {
             return usageError(QStringLiteral("argument %1, %2, is not UTF-8 text")
@@ -196,13 +277,16 @@ int main(int argc, char *argv[])
                               {});
         }
     }
+#endif
     const QStringList arguments = QCoreApplication::arguments();
     if (!parser.parse(arguments))
         return usageError(parser.errorText(), arguments);
     if (parser.isSet(help))
-        parser.showHelp(0);
-    if (parser.isSet(version))
-        parser.showVersion();
+        return commandline::printInformation(parser.helpText());
+    if (parser.isSet(version)) {
+        return commandline::printInformation(QCoreApplication::applicationName() + u' '
+                                             + QCoreApplication::applicationVersion() + u'\n');
+    }
 
     KxVersion required;
     if (parser.isSet(require)) {
@@ -228,34 +312,34 @@ int main(int argc, char *argv[])
             continue; // standard input has been read whole where '-' came first
         readStandardInput = true;
         QString problem;
-        const std::optional<QByteArray> bytes = commandline::readStandardInput(&problem);
+        std::optional<QByteArray> bytes = commandline::readStandardInput(&problem);
+        if (bytes)
+            bytes = inputAsUtf8(*bytes, &problem);
         if (!bytes) {
             report(problem);
             return commandline::TroubleStatus;
         }
         input.takeLines(*bytes);
+        bytes.reset(); // what it held is in the entries now
     }
 
-    // The versions are sorted through pointers to them, so that the sort moves pointers, not
-    // versions, which copy their texts. Stable, so that versions that compare equal (RC1 and
-    // rc1) keep the order they came in.
-    std::vector<const KxVersion *> sorted(input.versions.size());
-    std::transform(input.versions.begin(), input.versions.end(), sorted.begin(),
-                   [](const KxVersion &v) { return &v; });
+    // Stable, so that versions that compare equal (RC1 and rc1) keep the order they came in.
+    std::vector<Entry> &sorted = input.entries;
     std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const KxVersion *a, const KxVersion *b) { return *a < *b; });
+                     [&input](const Entry &a, const Entry &b) { return input.lower(a, b); });
     QString problem;
-    if (!commandline::writeStandardOutput(lines(sorted), &problem)) {
+    if (!writeLines(input, sorted, &problem)) {
         report(problem);
         return commandline::TroubleStatus;
     }
 
     bool failed = input.anyRefused;
     if (parser.isSet(require)) {
-        for (const KxVersion *v : sorted) {
-            if (*v < required) {
+        for (const Entry &entry : sorted) {
+            const KxVersion v = input.version(entry);
+            if (v < required) {
                 report(QStringLiteral("%1 is lower than the required %2")
-                               .arg(v->toString(), required.toString()));
+                               .arg(v.toString(), required.toString()));
                 failed = true;
             }
         }

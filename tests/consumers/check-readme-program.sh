@@ -5,7 +5,9 @@
 # check-readme-program.sh README PREFIX WORKDIR: the README's first program, as it stands there:
 # its main.cpp and CMakeLists.txt written to WORKDIR/first, its commands run in WORKDIR against
 # the tree installed in PREFIX (for the README's /opt/kxcommonlib), and what the program prints
-# compared with what the README says it prints.
+# compared with what the README says it prints. Where KXCOMMON_EMULATOR is set (wine), the
+# program runs under it, by its name with KXCOMMON_EXECUTABLE_SUFFIX (.exe): a cross build's
+# program is the target system's.
 set -euo pipefail
 readme=$1 prefix=$2 work=$3
 
@@ -32,9 +34,13 @@ grep -q -F /opt/kxcommonlib <<<"$commands" || { echo "FAIL: the commands name no
 # text, a space, a quote, a $ or an & in the folder's name would change the commands.
 # shellcheck disable=SC2016
 commands=${commands//\/opt\/kxcommonlib/'"$KXCOMMON_PREFIX"'}
+# shellcheck disable=SC2016
+commands=${commands//$'\n'first\/build\/first/$'\n''${KXCOMMON_EMULATOR:+$KXCOMMON_EMULATOR }first/build/first${KXCOMMON_EXECUTABLE_SUFFIX:-}'}
 echo "$commands"
 echo "with KXCOMMON_PREFIX=$prefix"
 output=$(cd "$work" && KXCOMMON_PREFIX=$prefix bash -euo pipefail -c "$commands" 2>&1) || { echo "$output"; echo "FAIL: the README's commands failed"; exit 1; }
+# A Windows program's C library ends its lines with CR LF.
+[ -z "${KXCOMMON_EMULATOR:-}" ] || output=${output//$'\r'/}
 lines=$(wc -l <<<"$expected")
 printed=$(tail -n "$lines" <<<"$output")
 if [ "$printed" != "$expected" ]; then

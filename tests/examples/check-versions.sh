@@ -106,7 +106,7 @@ long_argument=$(head -c 9000 <<<"$long")
 err="kxcommon-versions"
 # The reason a read fails is the system's: Windows' C library gives EINVAL for a folder and for a
 # closed descriptor. A Windows command line is UTF-16 text, which cannot hold bytes that are not
-# UTF-8: that row is Linux's.
+# UTF-8: that row is Linux's; letters beyond ASCII are text on both.
 system=${KXCOMMON_TEST_SYSTEM:-Linux}
 if [ "$system" = Windows ]; then
     folder_reason="Invalid argument" closed_reason="Invalid argument"
@@ -147,6 +147,18 @@ edge "a line that is not UTF-8 is refused as such" 1 "1.2.0.0" \
     "$err: line 1: \"caf\\351\" is not UTF-8 text" 'printf "caf\351\n1.2\n" | "$program"'
 edge "a line with a NUL byte is refused, not read without it" 1 "" \
     "$err: line 1: \"1.2\\000.3\" holds a NUL byte: not text" 'printf "1.2\0.3\n" | "$program"'
+edge "an argument of letters beyond ASCII is text on every system" 0 "1.2.3.Ä" "" '"$program" 1.2.3.Ä'
+edge "a UTF-8 byte-order mark is skipped, and a blank first line stays blank" 0 "1.2.0.0" "" \
+    'printf "\357\273\277\n1.2\n" | "$program"'
+edge "UTF-16 after its byte-order mark FF FE (PowerShell 5's >) is read as text" 0 $'1.2.0.0\n1.10.0.0' "" \
+    'printf "\377\3761\000.\0002\000\r\000\n\0001\000.\0001\0000\000\r\000\n\000" | "$program"'
+edge "UTF-16 after its byte-order mark FE FF is read as text" 0 "1.9.0.0" "" \
+    'printf "\376\377\0001\000.\0009\000\n" | "$program"'
+edge "UTF-16 that does not decode is refused once, exit 2" 2 "" \
+    "$err: standard input begins as UTF-16 text (byte-order mark FF FE) but does not decode as it" \
+    'printf "\377\3761\000." | "$program"'
+edge "--help and --version reach a standard output that is redirected" 0 $'1\n1' "" \
+    '"$program" --help >"$work/help" && "$program" --version >"$work/version" && grep -c "^Usage: " "$work/help" && grep -c "^kxcommon-versions " "$work/version"'
 if [ "$system" != Windows ]; then
     edge "an argument that is not UTF-8 is a usage error" 2 "" \
         "$err: argument 2, \"caf\\351\", is not UTF-8 text

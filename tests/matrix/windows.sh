@@ -72,11 +72,11 @@ windows_qt() {
     echo "Qt $version for Windows built from Debian's qt6-base source and cached in $cached"
 }
 
-# windows_path FOLDER...: the folders as wine names them (Z: is the root), separated by ";".
-windows_path() {
-    local folder paths=()
-    for folder in "$@"; do paths+=("Z:${folder//\//\\}"); done
-    (IFS=';' && echo "${paths[*]}")
+# windows_guide_commands GUIDE: the block of commands that GUIDE marks as the Windows job's.
+windows_guide_commands() {
+    awk '/<!-- the Windows job runs the next block/ { marked = 1; next }
+         marked && /^```/ { if (inside) exit; inside = 1; next }
+         inside { print }' "$1"
 }
 
 # windows_prepare: the fresh root of ARCH_RELEASE with its packages and Qt for Windows, made in
@@ -124,24 +124,18 @@ check_windows() {
     fi
     cat "$dir/prepare.log"
     echo "waited $((SECONDS - start)) s for the root and Qt for Windows, made in the background"
-    # Wine passes no QT_* variable from Unix: Qt Test's output under wine needs this one, set in
-    # the prefix's registry, which wineserver writes when it ends. The loader finds Qt's and
-    # MinGW's DLLs through WINEPATH; wine asks for no Mono or Gecko.
+    # The commands of docs/windows.md, as they stand there, in an environment that holds nothing
+    # beyond them but a shell's PATH and HOME: the presets set what wine and the tests need.
     STEP_LOG=$dir/workflows.log
-    in_root "$root" --chdir "$WINDOWS_CLONE" --setenv KXCOMMONLIB_WINDOWS_QT "$WINDOWS_QT" \
-        --setenv WINEPATH "$(windows_path "$WINDOWS_QT/bin" "/usr/lib/gcc/$WINDOWS_TARGET/12-posix" "/usr/$WINDOWS_TARGET/lib")" \
-        --setenv WINEDEBUG -all --setenv WINEPREFIX /root/wine --setenv WINEDLLOVERRIDES "mscoree,mshtml=" \
-        --setenv PKG_CONFIG_LIBDIR "$WINDOWS_QT/lib/pkgconfig" -- bash -euo pipefail -c '
-        wineboot --init
-        wine reg add "HKCU\\Environment" /v QT_FORCE_STDERR_LOGGING /d 1 /f
-        wineserver --wait
+    local commands
+    commands=$(windows_guide_commands "$root$WINDOWS_CLONE/docs/windows.md")
+    [ -n "$commands" ] || fail "docs/windows.md has no block of commands for the Windows job"
+    in_root "$root" --chdir "$WINDOWS_CLONE" -- env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+        QT="$WINDOWS_QT" bash -uo pipefail -c '
         status=0
-        for preset in windows windows-static; do
-            cmake --workflow --preset "$preset" --fresh || status=$?
-            [ "$status" -eq 0 ] || break
-        done
+        bash -euo pipefail -c "$1" || status=$?
         wineserver --kill || true
-        exit "$status"' >"$dir/workflows.log" 2>&1 || {
+        exit "$status"' commands "$commands" >"$dir/workflows.log" 2>&1 || {
         grep -E 'FAIL|Failed|Error|error:' "$dir/workflows.log" | tail -n 30
         fail "the Windows build or its tests under wine failed"
     }
@@ -153,6 +147,6 @@ check_windows() {
         "$(sed -n 's/^Version: //p' "$root$WINDOWS_QT/lib/pkgconfig/Qt6Core.pc")), shared and static:" \
         "$unit unit test programs run under wine with $failed failures, $tests tests passed in all" \
         "(shared: unit, examples, abi, headers, install, consumers; static: unit, examples);" \
-        "the Meson, qmake and README consumers" \
+        "the README's first program built and run under wine; the Meson and qmake consumers" \
         "build with the host's own tools and the PCI listing reads Linux's sysfs: not run; in $((SECONDS - start)) s"
 }
