@@ -27,7 +27,7 @@ for page in "$html"/class*.html "$html"/struct*.html; do
 done
 [ ${#classes[@]} -gt 0 ] || fail "$html holds no class pages"
 guides=()
-for page in "$html"/md_*.html; do
+for page in "$html"/guide_*.html; do
     [ -e "$page" ] && guides+=("${page##*/}")
 done
 [ ${#guides[@]} -gt 0 ] || fail "$html holds no guides"
