@@ -276,61 +276,34 @@ private:
     KxReadResult64 v;
 };
 
-/// `kxReadResultByteArray`: a KxCommon::KxReadResultByteArray in QML; its value is an
-/// ArrayBuffer.
-class KxReadResultByteArrayValueType
-{
-    Q_GADGET
-    QML_FOREIGN(KxCommon::KxReadResultByteArray)
-    QML_VALUE_TYPE(kxReadResultByteArray)
-    QML_EXTENDED(KxCommon::Qml::KxReadResultByteArrayValueType)
-    KXCOMMON_QML_READ_RESULT_MEMBERS
-    Q_PROPERTY(QByteArray value READ value WRITE setValue FINAL)
+// The typed read results whose value QML holds as it is, of the type the library gives: bytes (an
+// ArrayBuffer in QML), text, an address (a `pciAddress`).
+// clang-format 19 lays this body out unlike 14 and 21, which agree.
+// clang-format off
+#define KXCOMMON_QML_VALUE_RESULT(Class, name, Value) \
+    class Class##ValueType \
+    { \
+        Q_GADGET \
+        QML_FOREIGN(KxCommon::Class) \
+        QML_VALUE_TYPE(name) \
+        QML_EXTENDED(KxCommon::Qml::Class##ValueType) \
+        KXCOMMON_QML_READ_RESULT_MEMBERS \
+        Q_PROPERTY(Value value READ value WRITE setValue FINAL) \
+ \
+    public: \
+        Value value() const { return v.value(); } \
+        void setValue(const Value &value) { v.setValue(value); } \
+ \
+    private: \
+        KxCommon::Class v; \
+    };
+// clang-format on
 
-public:
-    QByteArray value() const { return v.value(); }
-    void setValue(const QByteArray &bytes) { v.setValue(bytes); }
-
-private:
-    KxReadResultByteArray v;
-};
-
-/// `kxReadResultString`: a KxCommon::KxReadResultString in QML.
-class KxReadResultStringValueType
-{
-    Q_GADGET
-    QML_FOREIGN(KxCommon::KxReadResultString)
-    QML_VALUE_TYPE(kxReadResultString)
-    QML_EXTENDED(KxCommon::Qml::KxReadResultStringValueType)
-    KXCOMMON_QML_READ_RESULT_MEMBERS
-    Q_PROPERTY(QString value READ value WRITE setValue FINAL)
-
-public:
-    QString value() const { return v.value(); }
-    void setValue(const QString &text) { v.setValue(text); }
-
-private:
-    KxReadResultString v;
-};
-
-/// `kxReadResultPciAddress`: a KxCommon::KxReadResultPciAddress in QML; its value is a
-/// `pciAddress`.
-class KxReadResultPciAddressValueType
-{
-    Q_GADGET
-    QML_FOREIGN(KxCommon::KxReadResultPciAddress)
-    QML_VALUE_TYPE(kxReadResultPciAddress)
-    QML_EXTENDED(KxCommon::Qml::KxReadResultPciAddressValueType)
-    KXCOMMON_QML_READ_RESULT_MEMBERS
-    Q_PROPERTY(KxCommon::PciAddress value READ value WRITE setValue FINAL)
-
-public:
-    PciAddress value() const { return v.value(); }
-    void setValue(const PciAddress &address) { v.setValue(address); }
-
-private:
-    KxReadResultPciAddress v;
-};
+/// `kxReadResultByteArray`, `kxReadResultString`, `kxReadResultPciAddress`: the typed read results
+/// of bytes, text and an address in QML.
+KXCOMMON_QML_VALUE_RESULT(KxReadResultByteArray, kxReadResultByteArray, QByteArray)
+KXCOMMON_QML_VALUE_RESULT(KxReadResultString, kxReadResultString, QString)
+KXCOMMON_QML_VALUE_RESULT(KxReadResultPciAddress, kxReadResultPciAddress, KxCommon::PciAddress)
 
 /// `completionResultBase`: a CompletionResultBase in QML.
 class CompletionResultBaseValueType
