@@ -309,7 +309,7 @@ class PySideTest(unittest.TestCase):
 class StubTest(unittest.TestCase):
     # Every name of the module and of its classes has a stub beside the module, and every stub a name.
     def test_stubs_name_what_the_module_holds(self):
-        stub = pathlib.Path(KxCommon.__file__).with_name("KxCommon.pyi")
+        stub = pathlib.Path(KxCommon.__file__).with_name("KxCommon-stubs") / "__init__.pyi"
         tree = ast.parse(stub.read_text(encoding="utf-8"))
         stubbed = {node.name: {item.name if hasattr(item, "name") else item.target.id
                                for item in node.body

@@ -165,13 +165,29 @@ check_blhc() {
     echo "blhc $(tool_version blhc): every compiler and linker call is hardened"
 }
 
+# release_profiles RELEASE: the build profiles RELEASE's packages build with: Debian 12 ships
+# neither PySide6 nor shiboken6, so its packages leave the Python module out.
+release_profiles() {
+    case $1 in
+        bookworm) echo nopython ;;
+    esac
+}
+
+# profile_options RELEASE [PROFILE...]: sbuild's option for the profiles of RELEASE and PROFILEs.
+profile_options() {
+    local profiles
+    profiles=$(echo "$(release_profiles "$1")" "${@:2}" | xargs | tr ' ' ',')
+    [ -z "$profiles" ] || echo "--profiles=$profiles"
+}
+
 # build_release RELEASE DSC: the source package and every binary package of RELEASE, built from
 # DSC by sbuild in a clean root of RELEASE, checked by its lintian and by blhc, in
 # build/package/RELEASE.
 build_release() {
     local release=$1 dsc=$2 dir=$BUILD/package/$1
     rm -rf "$dir"
-    run_sbuild "$dir" "$dsc" "$(tarball "$release")" --dist="$(dpkg-parsechangelog -S Distribution)" \
+    # shellcheck disable=SC2046
+    run_sbuild "$dir" "$dsc" "$(tarball "$release")" --dist="$(dpkg-parsechangelog -S Distribution)" $(profile_options "$release") \
         --source --arch-all --arch-any --run-lintian --lintian-opts="--fail-on error,warning -I -E -L +pedantic"
     cp "$(dirname "$dsc")"/*.orig.tar.xz "$dir/"
     abi_verdict "$dir"
@@ -191,6 +207,11 @@ check_autopkgtest() {
     in_scratch autopkgtest -U --setup-commands="$NO_MAN_DB_INDEX" "$dir"/*.changes -- unshare -t "$(tarball "$release")" >"$log" 2>&1 || status=$?
     [ "$status" -eq 0 ] || { tail -n 60 "$log"; fail "autopkgtest failed (exit status $status)"; }
     results=$(awk '/@@@@@@ summary/ {on = 1; next} on && /^autopkgtest \[/ {exit} on' "$log")
+    # The Python module's test skips where its package cannot install: only where it is not built.
+    case " $(release_profiles "$release") " in
+        *" nopython "*) ;;
+        *) grep -Eq '^python-module +PASS' <<<"$results" || { tail -n 60 "$log"; fail "$release: the Python module's autopkgtest did not pass"; } ;;
+    esac
     printf '    %s\n' "${results//$'\n'/$'\n'    }"
     echo "summary: $release: autopkgtest $(tool_version autopkgtest):" \
         "$(awk '{printf "%s%s %s", sep, $1, $2; sep = ", "}' <<<"$results")"
@@ -258,14 +279,15 @@ build_arch() {
     local arch=$1 dsc=$2 dir=$BUILD/package/$ARCH_RELEASE-$1 start=$SECONDS qemu tests how
     rm -rf "$dir"
     if runs_natively "$arch"; then
-        SBUILD_ENVIRONMENT="" run_sbuild "$dir" "$dsc" "$(tarball "$ARCH_RELEASE-$arch")" --arch="$arch" \
+        # shellcheck disable=SC2046
+        SBUILD_ENVIRONMENT="" run_sbuild "$dir" "$dsc" "$(tarball "$ARCH_RELEASE-$arch")" --arch="$arch" $(profile_options "$ARCH_RELEASE") \
             --no-arch-all --arch-any --no-source --no-run-lintian --dist="$ARCH_RELEASE"
         how="built natively"
     else
         qemu=/usr/bin/qemu-$(qemu_name "$arch")-static
         SBUILD_ENVIRONMENT="'CMAKE_TOOLCHAIN_FILE' => '/kxcommonlib-matrix/qemu.cmake', \
 'KXCOMMONLIB_QEMU' => '$qemu', 'DEB_BUILD_OPTIONS' => 'crossbuildcanrunhostbinaries parallel=$JOBS'" \
-            run_sbuild "$dir" "$dsc" "$(tarball "$ARCH_RELEASE")" --host="$arch" --profiles=cross \
+            run_sbuild "$dir" "$dsc" "$(tarball "$ARCH_RELEASE")" --host="$arch" "$(profile_options "$ARCH_RELEASE" cross)" \
             --add-depends=qemu-user-static --no-arch-all --arch-any --no-source --no-run-lintian \
             --dist="$ARCH_RELEASE"
         how="cross-built"
