@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // What the Python module KxCommon wraps: the library's public headers, and two conveniences of
-// Python's own that a C++ caller does not need. Read by shiboken6 and compiled into the module only.
+// Python's own that a C++ caller does not need. Read by shiboken6, compiled into the module only.
 #ifndef KXCOMMON_BINDINGS_H
 #define KXCOMMON_BINDINGS_H
 
