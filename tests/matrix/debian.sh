@@ -134,7 +134,8 @@ CONF
     [ -z "$SCRATCH_TMPDIR" ] || echo "\$unshare_tmpdir_template = '$SCRATCH_TMPDIR/tmp.sbuild.XXXXXXXXXX';" >>"$dir/sbuild.conf"
     echo "1;" >>"$dir/sbuild.conf"
     STEP_LOG=$dir/sbuild.log
-    SBUILD_CONFIG=$dir/sbuild.conf sbuild --chroot-mode=unshare --chroot="$root" --build-dir="$dir" \
+    # The release's own profiles come from the options: this machine's (DEB_BUILD_PROFILES) are its.
+    SBUILD_CONFIG=$dir/sbuild.conf env -u DEB_BUILD_PROFILES sbuild --chroot-mode=unshare --chroot="$root" --build-dir="$dir" \
         --nolog --jobs="$JOBS" --no-run-piuparts --no-run-autopkgtest --chroot-setup-commands="$NO_MAN_DB_INDEX" \
         --finished-build-commands='/kxcommonlib-matrix/abi-in-build-tree.sh %SBUILD_PKGBUILD_DIR' \
         "$@" "$dsc" >"$dir/sbuild.log" 2>&1 || status=$?
@@ -205,13 +206,14 @@ check_autopkgtest() {
     local release=$1 dir=$BUILD/package/$1 log=$BUILD/package/$1/autopkgtest.log status=0 results
     STEP_LOG=$log
     in_scratch autopkgtest -U --setup-commands="$NO_MAN_DB_INDEX" "$dir"/*.changes -- unshare -t "$(tarball "$release")" >"$log" 2>&1 || status=$?
-    [ "$status" -eq 0 ] || { tail -n 60 "$log"; fail "autopkgtest failed (exit status $status)"; }
     results=$(awk '/@@@@@@ summary/ {on = 1; next} on && /^autopkgtest \[/ {exit} on' "$log")
-    # The Python module's test skips where its package cannot install: only where it is not built.
+    # Only the Python module's test may skip (autopkgtest's status 2), where the release builds
+    # no package of it to install; elsewhere it passes.
     case " $(release_profiles "$release") " in
-        *" nopython "*) ;;
-        *) grep -Eq '^python-module +PASS' <<<"$results" || { tail -n 60 "$log"; fail "$release: the Python module's autopkgtest did not pass"; } ;;
+        *" nopython "*) [ "$status" -ne 2 ] || grep -v '^python-module ' <<<"$results" | grep -qv ' PASS' || status=0 ;;
+        *) [ "$status" -ne 0 ] || grep -Eq '^python-module +PASS' <<<"$results" || status=python ;;
     esac
+    [ "$status" = 0 ] || { tail -n 60 "$log"; fail "autopkgtest failed (exit status $status)"; }
     printf '    %s\n' "${results//$'\n'/$'\n'    }"
     echo "summary: $release: autopkgtest $(tool_version autopkgtest):" \
         "$(awk '{printf "%s%s %s", sep, $1, $2; sep = ", "}' <<<"$results")"
