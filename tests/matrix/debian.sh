@@ -161,7 +161,8 @@ abi_verdict() {
 check_blhc() {
     local log=$1/blhc.log
     STEP_LOG=$log
-    blhc --debian --all --arch="$2" "$1/sbuild.log" >"$log" 2>&1 \
+    # shiboken6 (the Python module) logs the command line of its parser, which compiles nothing.
+    blhc --debian --all --arch="$2" --ignore-line '\(kxcommon\) clang_parseTranslationUnit2\(.*' "$1/sbuild.log" >"$log" 2>&1 \
         || { tail -n 20 "$log"; fail "blhc found build commands without the hardening flags"; }
     echo "blhc $(tool_version blhc): every compiler and linker call is hardened"
 }
