@@ -209,7 +209,7 @@ check_autopkgtest() {
     in_scratch autopkgtest -U --setup-commands="$NO_MAN_DB_INDEX" "$dir"/*.changes -- unshare -t "$(tarball "$release")" >"$log" 2>&1 || status=$?
     results=$(awk '/@@@@@@ summary/ {on = 1; next} on && /^autopkgtest \[/ {exit} on' "$log")
     # Only the Python module's test may skip (autopkgtest's status 2), where the release builds
-    # no package of it to install; elsewhere it passes.
+    # no package of it; elsewhere it passes.
     case " $(release_profiles "$release") " in
         *" nopython "*) [ "$status" -ne 2 ] || grep -v '^python-module ' <<<"$results" | grep -qv ' PASS' || status=0 ;;
         *) [ "$status" -ne 0 ] || grep -Eq '^python-module +PASS' <<<"$results" || status=python ;;
