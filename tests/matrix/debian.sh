@@ -204,17 +204,17 @@ build_release() {
 # check_autopkgtest RELEASE: the tests of debian/tests against the installed packages, in a root
 # of RELEASE of their own.
 check_autopkgtest() {
-    local release=$1 dir=$BUILD/package/$1 log=$BUILD/package/$1/autopkgtest.log status=0 results
+    local release=$1 dir=$BUILD/package/$1 log=$BUILD/package/$1/autopkgtest.log status=0 results skip=()
     STEP_LOG=$log
-    in_scratch autopkgtest -U --setup-commands="$NO_MAN_DB_INDEX" "$dir"/*.changes -- unshare -t "$(tarball "$release")" >"$log" 2>&1 || status=$?
-    results=$(awk '/@@@@@@ summary/ {on = 1; next} on && /^autopkgtest \[/ {exit} on' "$log")
-    # Only the Python module's test may skip (autopkgtest's status 2), where the release builds
-    # no package of it; elsewhere it passes.
+    # The Python module's test where the release builds its package; where it does not, the others.
     case " $(release_profiles "$release") " in
-        *" nopython "*) [ "$status" -ne 2 ] || grep -v '^python-module ' <<<"$results" | grep -qv ' PASS' || status=0 ;;
-        *) [ "$status" -ne 0 ] || grep -Eq '^python-module +PASS' <<<"$results" || status=python ;;
+        *" nopython "*) skip=(--skip-test python-module) ;;
     esac
-    [ "$status" = 0 ] || { tail -n 60 "$log"; fail "autopkgtest failed (exit status $status)"; }
+    in_scratch autopkgtest -U "${skip[@]}" --setup-commands="$NO_MAN_DB_INDEX" "$dir"/*.changes -- unshare -t "$(tarball "$release")" >"$log" 2>&1 || status=$?
+    [ "$status" -eq 0 ] || { tail -n 60 "$log"; fail "autopkgtest failed (exit status $status)"; }
+    results=$(awk '/@@@@@@ summary/ {on = 1; next} on && /^autopkgtest \[/ {exit} on' "$log")
+    [ ${#skip[@]} -gt 0 ] || grep -Eq '^python-module +PASS' <<<"$results" \
+        || { tail -n 60 "$log"; fail "$release: the Python module's autopkgtest did not run"; }
     printf '    %s\n' "${results//$'\n'/$'\n'    }"
     echo "summary: $release: autopkgtest $(tool_version autopkgtest):" \
         "$(awk '{printf "%s%s %s", sep, $1, $2; sep = ", "}' <<<"$results")"

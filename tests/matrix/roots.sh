@@ -31,8 +31,10 @@ in_root() {
     shift
     while [ "$1" != "--" ]; do options+=("$1"); shift; done
     shift
+    # The root's release has build profiles of its own (release_profiles): not this machine's.
     bwrap --dev-bind "$root" / --proc /proc --dev /dev --ro-bind-try /sys /sys \
         --unshare-pid --die-with-parent --cap-add ALL --setenv HOME /root --setenv LC_ALL C.UTF-8 \
+        --unsetenv DEB_BUILD_PROFILES \
         --setenv PATH /usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         --setenv DEBIAN_FRONTEND noninteractive "${options[@]}" "$@"
 }
