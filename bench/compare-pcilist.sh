@@ -64,8 +64,9 @@ compare() {
     done
     awk -F, -v name="$name" -v lines="$(wc -l <"$work/example.out")" -v example="${commands[0]}" \
         -v example_start="${commands[1]}" -v lspci="${commands[2]}" -v lspci_start="${commands[3]}" '
-        FNR == 1 { next }
-        { mean[$1] += $2; count[$1]++ }
+        # hyperfine 1 names its column mean, hyperfine 2 time_wall_clock_mean (seconds both).
+        FNR == 1 { for (i = 1; i <= NF; i++) if ($i == "mean" || $i == "time_wall_clock_mean") column = i; next }
+        { mean[$1] += $column; count[$1]++ }
         END {
             for (command in mean) mean[command] = mean[command] / count[command] * 1000
             es = mean[example_start]; e = mean[example] - es

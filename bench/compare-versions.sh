@@ -33,14 +33,15 @@ rm -f "$work"/round-*.csv
 for round in $(seq "$rounds"); do
     order=("$example" "$sort")
     [ $((round % 2)) -eq 1 ] || order=("$sort" "$example")
-    hyperfine --style none --warmup 1 --runs "$runs" --export-csv "$work/round-$round.csv" \
+    hyperfine --shell=sh --style none --warmup 1 --runs "$runs" --export-csv "$work/round-$round.csv" \
         "${order[@]}" >>"$work/hyperfine.log" 2>&1
 done
 echo "kxcommon-versions / sort -V: 1,000,000 versions of three numbers on core $core, fastest of $((rounds * runs)) runs each, taking turns (hyperfine $(hyperfine --version | cut -d' ' -f2))"
 awk -F, -v example="$example" -v sort="$sort" -v example_mb="$(peak taskset -c "$core" "$program")" \
     -v sort_mb="$(peak taskset -c "$core" sort -V)" '
-    FNR == 1 { next }
-    !($1 in fastest) || $7 < fastest[$1] { fastest[$1] = $7 }
+    # hyperfine 1 names its columns mean, ..., min; hyperfine 2 time_wall_clock_mean, ... (seconds).
+    FNR == 1 { for (i = 1; i <= NF; i++) if ($i == "min" || $i == "time_wall_clock_min") min = i; next }
+    !($1 in fastest) || $min < fastest[$1] { fastest[$1] = $min }
     END {
         e = fastest[example]; s = fastest[sort]; ratio = e / s; memory = example_mb / sort_mb
         printf "%-46s %6.2f s / %6.2f s = %4.2f  goal <= 1  %s\n", "sorting 1,000,000 versions", e, s,
