@@ -65,7 +65,8 @@ void tst_Allocations::compareAndHashAsciiRevisions()
     bool answers[] = {aBeforeB, bBeforeA, a == c, a != b, a <= c, a >= b, aAfterB};
     const size_t hashes[] = {qHash(a, 1), qHash(c, 1), std::hash<KxVersion>()(b)};
     QCOMPARE(allocationCount() - before, std::uint64_t(0));
-    QVERIFY(answers[0] && !answers[1] && answers[2] && answers[3] && answers[4] && !answers[5]);
+    QVERIFY(answers[0] && !answers[1] && answers[2] && answers[3] && answers[4] && !answers[5]
+            && !answers[6]);
     QCOMPARE(hashes[0], hashes[1]);
 }
 

@@ -619,6 +619,7 @@ void tst_KxReadResult::debugOutput()
 
 void tst_KxReadResult::virtualTableOrder()
 {
+    KXCOMMON_SKIP_UNLESS_VTABLE_LAYOUT_KNOWN();
     QCOMPARE(vtableSlot(&KxReadResult::setVariantValue), 2);
     QCOMPARE(vtableSlot(&KxReadResult::variantValue), 3);
     QCOMPARE(vtableSlot(&KxReadResult::valueType), 4);
