@@ -30,6 +30,144 @@ KxStatusResult filledStatus()
     return status;
 }
 
+QString messageFields(const QString &message)
+{
+    return message.isNull() ? QStringLiteral("(null)")
+                            : QLatin1Char('\'') + message + QLatin1Char('\'');
+}
+
+// For each record, two values whose every field differs from the other's, and from the
+// defaults where a field can, with the fields each must show, a change of every field, and the
+// fields as one text, so that a copy that drops or mixes up a field shows in the text.
+template<typename Record>
+struct RecordFixture;
+
+template<>
+struct RecordFixture<KxStatusResult>
+{
+    static constexpr const char *firstFields = "error 1, message 'read failed', type 6";
+    static constexpr const char *secondFields = "error 0, message '', type 5";
+    static KxStatusResult first() { return filledStatus(); }
+    static KxStatusResult second()
+    {
+        KxStatusResult status;
+        status.setErrorMessage(QStringLiteral(""));
+        status.setErrorType(KxStatusResult::TimeoutError);
+        return status;
+    }
+    static void change(KxStatusResult &status)
+    {
+        status.setError(!status.isError());
+        status.setErrorMessage(QStringLiteral("changed"));
+        status.setErrorType(KxStatusResult::UnsupportedError);
+    }
+    static QString fields(const KxStatusResult &status)
+    {
+        return QStringLiteral("error %1, message %2, type %3")
+                .arg(status.isError())
+                .arg(messageFields(status.errorMessage()))
+                .arg(static_cast<qint32>(status.errorType()));
+    }
+};
+
+template<>
+struct RecordFixture<CompletionResultBase>
+{
+    static constexpr const char *firstFields = "canceled 1, succeeded 0, message 'aborted'";
+    static constexpr const char *secondFields = "canceled 0, succeeded 1, message (null)";
+    static CompletionResultBase first()
+    {
+        return CompletionResultBase(true, false, QStringLiteral("aborted"));
+    }
+    static CompletionResultBase second() { return CompletionResultBase(false, true, QString()); }
+    static void change(CompletionResultBase &result)
+    {
+        result.setCanceled(!result.canceled());
+        result.setSucceeded(!result.succeeded());
+        result.setErrorMessage(QStringLiteral("changed"));
+    }
+    static QString fields(const CompletionResultBase &result)
+    {
+        return QStringLiteral("canceled %1, succeeded %2, message %3")
+                .arg(result.canceled())
+                .arg(result.succeeded())
+                .arg(messageFields(result.errorMessage()));
+    }
+};
+
+template<>
+struct RecordFixture<ProgressArgs>
+{
+    static constexpr const char *firstFields
+            = "min -1, max 100, current 10, step 3, message 'scan'";
+    static constexpr const char *secondFields = "min 2, max 9, current 4, step -2, message 'self'";
+    static ProgressArgs first()
+    {
+        ProgressArgs progress(-1, 100, 10, QStringLiteral("scan"));
+        progress.setStepBy(3);
+        return progress;
+    }
+    static ProgressArgs second()
+    {
+        ProgressArgs progress(2, 9, 4, QStringLiteral("self"));
+        progress.setStepBy(-2);
+        return progress;
+    }
+    static void change(ProgressArgs &progress)
+    {
+        progress.setMin(40);
+        progress.setMax(50);
+        progress.setCurrent(45);
+        progress.setStepBy(5);
+        progress.setMessage(QStringLiteral("changed"));
+    }
+    static QString fields(const ProgressArgs &progress)
+    {
+        return QStringLiteral("min %1, max %2, current %3, step %4, message %5")
+                .arg(progress.min())
+                .arg(progress.max())
+                .arg(progress.current())
+                .arg(progress.stepBy())
+                .arg(messageFields(progress.message()));
+    }
+};
+
+// A copy, an assignment over the other value, a move and a move assignment (which copy: the
+// records have no moves of their own) take every field, each way between the two values; a
+// self-assignment keeps them; and a change of one object reaches no other.
+template<typename Record>
+void checkRecordCopies()
+{
+    using Fixture = RecordFixture<Record>;
+    static_assert(!std::is_trivially_copyable_v<Record>);
+    QCOMPARE(Fixture::fields(Fixture::first()), QLatin1String(Fixture::firstFields));
+    QCOMPARE(Fixture::fields(Fixture::second()), QLatin1String(Fixture::secondFields));
+    for (const bool firstOverSecond : {true, false}) {
+        Record source = firstOverSecond ? Fixture::first() : Fixture::second();
+        const QString expected = Fixture::fields(source);
+        Record constructed(source);
+        Record assigned = firstOverSecond ? Fixture::second() : Fixture::first();
+        assigned = source;
+        Record movedFrom = source;
+        Record moved(std::move(movedFrom));
+        Record moveAssigned = firstOverSecond ? Fixture::second() : Fixture::first();
+        moveAssigned = std::move(moved);
+        Record &alias = source;
+        source = alias;
+        for (const Record *record :
+             {&source, &constructed, &assigned, &movedFrom, &moved, &moveAssigned})
+            QCOMPARE(Fixture::fields(*record), expected);
+
+        Fixture::change(constructed);
+        const QString changed = Fixture::fields(constructed);
+        QVERIFY(changed != expected);
+        Fixture::change(source);
+        QCOMPARE(Fixture::fields(source), changed);
+        for (const Record *record : {&assigned, &movedFrom, &moved, &moveAssigned})
+            QCOMPARE(Fixture::fields(*record), expected);
+    }
+}
+
 } // namespace
 
 class tst_KxStatusResult : public QObject
@@ -41,24 +179,18 @@ private slots:
     void statusSettersAreIndependent();
     void statusErrorTypeRoundTrip_data();
     void statusErrorTypeRoundTrip();
-    void statusCopiesAreIndependent_data();
-    void statusCopiesAreIndependent();
-    void statusSelfAssignment();
-    void statusMoveCopies();
+    void copiesAreIndependent_data();
+    void copiesAreIndependent();
 
     void completionDefaults();
     void completionConstructor_data();
     void completionConstructor();
-    void completionCopiesAreIndependent();
-    void completionSelfAssignment();
 
     void progressDefaults();
     void progressConstructor();
     void progressStep_data();
     void progressStep();
     void progressSettersStoreAnything();
-    void progressCopiesCarryStep();
-    void progressSelfAssignment();
 
     void debugOutput_data();
     void debugOutput();
@@ -118,62 +250,21 @@ void tst_KxStatusResult::statusErrorTypeRoundTrip()
     QCOMPARE(copy.errorType(), type);
 }
 
-void tst_KxStatusResult::statusCopiesAreIndependent_data()
+void tst_KxStatusResult::copiesAreIndependent_data()
 {
-    QTest::addColumn<bool>("error");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<KxStatusResult::ErrorType>("type");
-    QTest::addRow("failed, text, IoError")
-            << true << QStringLiteral("read failed") << KxStatusResult::IoError;
-    QTest::addRow("clear, empty text, TimeoutError")
-            << false << QStringLiteral("") << KxStatusResult::TimeoutError;
+    QTest::addColumn<int>("record");
+    QTest::addRow("KxStatusResult") << 0;
+    QTest::addRow("CompletionResultBase") << 1;
+    QTest::addRow("ProgressArgs") << 2;
 }
 
-void tst_KxStatusResult::statusCopiesAreIndependent()
+void tst_KxStatusResult::copiesAreIndependent()
 {
-    QFETCH(bool, error);
-    QFETCH(QString, message);
-    QFETCH(KxStatusResult::ErrorType, type);
-    KxStatusResult source;
-    source.setError(error);
-    source.setErrorMessage(message);
-    source.setErrorType(type);
-
-    KxStatusResult constructed(source);
-    KxStatusResult assigned;
-    assigned.setError(!error);
-    assigned.setErrorMessage(QStringLiteral("overwritten"));
-    assigned.setErrorType(KxStatusResult::UnsupportedError);
-    assigned = source;
-    COMPARE_STATUS(constructed, error, message, type);
-    COMPARE_STATUS(assigned, error, message, type);
-
-    constructed.setError(!error);
-    constructed.setErrorMessage(QStringLiteral("changed"));
-    constructed.setErrorType(KxStatusResult::NoError);
-    source.setErrorMessage(QStringLiteral("source changed"));
-    COMPARE_STATUS(assigned, error, message, type);
-    COMPARE_STATUS(constructed, !error, QStringLiteral("changed"), KxStatusResult::NoError);
-    COMPARE_STATUS(source, error, QStringLiteral("source changed"), type);
-}
-
-void tst_KxStatusResult::statusSelfAssignment()
-{
-    KxStatusResult status = filledStatus();
-    KxStatusResult &alias = status;
-    status = alias;
-    COMPARE_STATUS(status, true, QStringLiteral("read failed"), KxStatusResult::IoError);
-}
-
-void tst_KxStatusResult::statusMoveCopies()
-{
-    static_assert(!std::is_trivially_copyable_v<KxStatusResult>);
-    KxStatusResult source = filledStatus();
-    KxStatusResult constructed(std::move(source));
-    KxStatusResult assigned;
-    assigned = std::move(source);
-    for (const KxStatusResult *status : {&source, &constructed, &assigned})
-        COMPARE_STATUS(*status, true, QStringLiteral("read failed"), KxStatusResult::IoError);
+    QFETCH(int, record);
+    void (*const checks[])()
+            = {checkRecordCopies<KxStatusResult>, checkRecordCopies<CompletionResultBase>,
+               checkRecordCopies<ProgressArgs>};
+    checks[record]();
 }
 
 void tst_KxStatusResult::completionDefaults()
@@ -221,38 +312,6 @@ void tst_KxStatusResult::completionConstructor()
         QCOMPARE(result->errorMessage(), message);
         QCOMPARE(result->errorMessage().isNull(), message.isNull());
     }
-}
-
-void tst_KxStatusResult::completionCopiesAreIndependent()
-{
-    CompletionResultBase source(true, false, QStringLiteral("aborted"));
-    CompletionResultBase constructed(source);
-    CompletionResultBase assigned;
-    assigned = source;
-    CompletionResultBase moved(std::move(source));
-
-    constructed.setCanceled(false);
-    constructed.setSucceeded(true);
-    constructed.setErrorMessage(QStringLiteral("changed"));
-    source.setErrorMessage(QStringLiteral("source changed"));
-    for (const CompletionResultBase *copy : {&assigned, &moved}) {
-        QCOMPARE(copy->canceled(), true);
-        QCOMPARE(copy->succeeded(), false);
-        QCOMPARE(copy->errorMessage(), QStringLiteral("aborted"));
-    }
-    QCOMPARE(source.canceled(), true);
-    QCOMPARE(source.errorMessage(), QStringLiteral("source changed"));
-    QCOMPARE(constructed.succeeded(), true);
-}
-
-void tst_KxStatusResult::completionSelfAssignment()
-{
-    CompletionResultBase result(true, true, QStringLiteral("both"));
-    CompletionResultBase &alias = result;
-    result = alias;
-    QCOMPARE(result.canceled(), true);
-    QCOMPARE(result.succeeded(), true);
-    QCOMPARE(result.errorMessage(), QStringLiteral("both"));
 }
 
 void tst_KxStatusResult::progressDefaults()
@@ -325,43 +384,6 @@ void tst_KxStatusResult::progressSettersStoreAnything()
     QCOMPARE(progress.stepBy(), -7);
     QVERIFY(!progress.message().isNull());
     QVERIFY(progress.message().isEmpty());
-}
-
-void tst_KxStatusResult::progressCopiesCarryStep()
-{
-    ProgressArgs source(0, 100, 10, QStringLiteral("scan"));
-    source.setStepBy(3);
-    ProgressArgs constructed(source);
-    ProgressArgs assigned;
-    assigned = source;
-    ProgressArgs moved(std::move(source));
-
-    constructed.step();
-    assigned.step();
-    QCOMPARE(constructed.current(), 13);
-    QCOMPARE(assigned.current(), 13);
-    QCOMPARE(source.current(), 10);
-    QCOMPARE(moved.current(), 10);
-    QCOMPARE(moved.stepBy(), 3);
-
-    source.setMessage(QStringLiteral("changed"));
-    source.setMax(1);
-    QCOMPARE(assigned.message(), QStringLiteral("scan"));
-    QCOMPARE(assigned.max(), 100);
-    QCOMPARE(constructed.min(), 0);
-}
-
-void tst_KxStatusResult::progressSelfAssignment()
-{
-    ProgressArgs progress(-1, 9, 4, QStringLiteral("self"));
-    progress.setStepBy(2);
-    ProgressArgs &alias = progress;
-    progress = alias;
-    QCOMPARE(progress.min(), -1);
-    QCOMPARE(progress.max(), 9);
-    QCOMPARE(progress.current(), 4);
-    QCOMPARE(progress.stepBy(), 2);
-    QCOMPARE(progress.message(), QStringLiteral("self"));
 }
 
 void tst_KxStatusResult::debugOutput_data()
@@ -440,6 +462,7 @@ void tst_KxStatusResult::destructionThroughBasePointer()
 
 void tst_KxStatusResult::virtualTableOrder()
 {
+    KXCOMMON_SKIP_UNLESS_VTABLE_LAYOUT_KNOWN();
     // Slots 0 and 1 hold the destructor; components compiled against the library rely on
     // the order of the rest.
     QCOMPARE(vtableSlot(&KxStatusResult::isError), -1);

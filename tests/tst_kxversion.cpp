@@ -237,11 +237,11 @@ class tst_KxVersion : public QObject
 
 private slots:
     void defaults();
-    void isValidVersionString_data();
+    void isValidVersionString_data() { versionTexts(); }
     void isValidVersionString();
     void setVersionKeepsFields_data();
     void setVersionKeepsFields();
-    void constructFromText_data();
+    void constructFromText_data() { versionTexts(); }
     void constructFromText();
     void toString_data();
     void toString();
@@ -250,9 +250,9 @@ private slots:
     void settersInEitherOrder();
     void copies();
     void gitRevision();
-    void constVersionReadsAsNonConst_data();
+    void constVersionReadsAsNonConst_data() { versionTexts(); }
     void constVersionReadsAsNonConst();
-    void debugOutput_data();
+    void debugOutput_data() { versionTexts(); }
     void debugOutput();
     void dataStreamRoundTrip_data();
     void dataStreamRoundTrip();
@@ -275,6 +275,11 @@ private slots:
     void parserMatchesReference();
     void generatedTextsMatchReference();
     void comparisonMatchesReference();
+
+private:
+    // The texts that the tests reading a text share: what isValidVersionString() says of each
+    // and the version each gives.
+    void versionTexts();
 };
 
 void tst_KxVersion::defaults()
@@ -288,28 +293,40 @@ void tst_KxVersion::defaults()
     QCOMPARE(version.toString(), QStringLiteral("0.0.0.0"));
 }
 
-void tst_KxVersion::isValidVersionString_data()
+void tst_KxVersion::versionTexts()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
-    QTest::addRow("empty") << QString() << false;
-    QTest::addRow("one piece") << QStringLiteral("1") << false;
-    QTest::addRow("two pieces") << QStringLiteral("1.2") << true;
-    QTest::addRow("four pieces") << QStringLiteral("1.2.3.4") << true;
-    QTest::addRow("five pieces") << QStringLiteral("1.2.3.4.5") << false;
-    QTest::addRow("lone dot") << QStringLiteral(".") << false;
-    QTest::addRow("two dots") << QStringLiteral("..") << false;
-    QTest::addRow("dots in a row") << QStringLiteral("1..2") << true;
-    QTest::addRow("leading dot") << QStringLiteral(".1.2") << true;
-    QTest::addRow("trailing dot") << QStringLiteral("1.2.") << true;
-    QTest::addRow("text revision") << QStringLiteral("1.2.3.RC1") << true;
-    QTest::addRow("dash revision") << QStringLiteral("1.2.3.-") << true;
-    QTest::addRow("text build") << QStringLiteral("1.2.x") << false;
-    QTest::addRow("text major") << QStringLiteral("x.1") << false;
-    QTest::addRow("major above 32 bits") << QStringLiteral("4294967296.1") << false;
-    QTest::addRow("build above 32 bits") << QStringLiteral("1.2.4294967296") << false;
-    QTest::addRow("largest numbers") << QStringLiteral("4294967295.4294967295.4294967295") << true;
-    QTest::addRow("leading zeros") << QStringLiteral("01.002") << true;
+    QTest::addColumn<QString>("parsed");
+    const QString none = QStringLiteral("0.0.0.0");
+    QTest::addRow("empty") << QString() << false << none;
+    QTest::addRow("one piece") << QStringLiteral("1") << false << none;
+    QTest::addRow("two pieces") << QStringLiteral("1.2") << true << QStringLiteral("1.2.0.0");
+    QTest::addRow("two pieces of one digit")
+            << QStringLiteral("7.9") << true << QStringLiteral("7.9.0.0");
+    QTest::addRow("four pieces") << QStringLiteral("1.2.3.4") << true << QStringLiteral("1.2.3.4");
+    QTest::addRow("four pieces, revision with its case")
+            << QStringLiteral("11.22.33.RC4") << true << QStringLiteral("11.22.33.RC4");
+    QTest::addRow("five pieces") << QStringLiteral("1.2.3.4.5") << false << none;
+    QTest::addRow("lone dot") << QStringLiteral(".") << false << none;
+    QTest::addRow("two dots") << QStringLiteral("..") << false << none;
+    QTest::addRow("dots in a row") << QStringLiteral("1..2") << true << QStringLiteral("1.2.0.0");
+    QTest::addRow("leading dot") << QStringLiteral(".1.2") << true << QStringLiteral("1.2.0.0");
+    QTest::addRow("trailing dot") << QStringLiteral("1.2.") << true << QStringLiteral("1.2.0.0");
+    QTest::addRow("text revision")
+            << QStringLiteral("1.2.3.RC1") << true << QStringLiteral("1.2.3.RC1");
+    QTest::addRow("dash revision")
+            << QStringLiteral("1.2.3.-") << true << QStringLiteral("1.2.3.-");
+    QTest::addRow("text build") << QStringLiteral("1.2.x") << false << none;
+    QTest::addRow("text major") << QStringLiteral("x.1") << false << none;
+    QTest::addRow("text major and minor") << QStringLiteral("x.y") << false << none;
+    QTest::addRow("letters") << QStringLiteral("abc") << false << none;
+    QTest::addRow("words") << QStringLiteral("not a version") << false << none;
+    QTest::addRow("major above 32 bits") << QStringLiteral("4294967296.1") << false << none;
+    QTest::addRow("build above 32 bits") << QStringLiteral("1.2.4294967296") << false << none;
+    QTest::addRow("largest numbers") << QStringLiteral("4294967295.4294967295.4294967295") << true
+                                     << QStringLiteral("4294967295.4294967295.4294967295.0");
+    QTest::addRow("leading zeros") << QStringLiteral("01.002") << true << QStringLiteral("1.2.0.0");
 }
 
 void tst_KxVersion::isValidVersionString()
@@ -345,23 +362,12 @@ void tst_KxVersion::setVersionKeepsFields()
     QVERIFY(version.getSemVerString().isNull());
 }
 
-void tst_KxVersion::constructFromText_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("expected");
-    QTest::addRow("two pieces") << QStringLiteral("1.2") << QStringLiteral("1.2.0.0");
-    QTest::addRow("leading zeros") << QStringLiteral("01.002") << QStringLiteral("1.2.0.0");
-    QTest::addRow("four pieces") << QStringLiteral("1.2.3.RC1") << QStringLiteral("1.2.3.RC1");
-    QTest::addRow("invalid") << QStringLiteral("abc") << QStringLiteral("0.0.0.0");
-    QTest::addRow("empty") << QString() << QStringLiteral("0.0.0.0");
-}
-
 void tst_KxVersion::constructFromText()
 {
     QFETCH(QString, text);
-    QFETCH(QString, expected);
+    QFETCH(QString, parsed);
     KxVersion version(text);
-    QCOMPARE(version.toString(), expected);
+    QCOMPARE(version.toString(), parsed);
     QCOMPARE(version.getSemVerString(), text);
 }
 
@@ -474,14 +480,6 @@ void tst_KxVersion::gitRevision()
     QCOMPARE(KxVersion::GitRevision(), QStringLiteral(KXCOMMONLIB_EXPECTED_GIT_REVISION));
 }
 
-void tst_KxVersion::constVersionReadsAsNonConst_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addRow("four pieces") << QStringLiteral("11.22.33.RC4");
-    QTest::addRow("two pieces") << QStringLiteral("7.9");
-    QTest::addRow("invalid text, kept as sem-ver text") << QStringLiteral("not a version");
-}
-
 void tst_KxVersion::constVersionReadsAsNonConst()
 {
     QFETCH(QString, text);
@@ -494,26 +492,15 @@ void tst_KxVersion::constVersionReadsAsNonConst()
     QCOMPARE(constVersion.toString(), version.toString());
 }
 
-void tst_KxVersion::debugOutput_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("expected");
-    QTest::addRow("four pieces, revision with its case")
-            << QStringLiteral("1.2.3.RC1") << QStringLiteral("KxCommon::KxVersion(1.2.3.RC1)");
-    QTest::addRow("two pieces") << QStringLiteral("4.5")
-                                << QStringLiteral("KxCommon::KxVersion(4.5.0.0)");
-    QTest::addRow("invalid text: the sem-ver text takes no part")
-            << QStringLiteral("x.y") << QStringLiteral("KxCommon::KxVersion(0.0.0.0)");
-}
-
 void tst_KxVersion::debugOutput()
 {
     QFETCH(QString, text);
-    QFETCH(QString, expected);
+    QFETCH(QString, parsed);
     QString written;
-    // The stream's own spacing and quoting come back after the version.
+    // The sem-ver text takes no part; the stream's own spacing and quoting come back after the
+    // version.
     QDebug(&written) << KxVersion(text) << QStringLiteral("next");
-    QCOMPARE(written, expected + QStringLiteral(" \"next\" "));
+    QCOMPARE(written, QStringLiteral("KxCommon::KxVersion(%1) \"next\" ").arg(parsed));
 }
 
 // The macros' relations are the compiler's to check; that the header carries the version the

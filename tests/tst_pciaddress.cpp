@@ -24,15 +24,13 @@ private slots:
 
     void defaultAndConstruction();
     void set();
-    void equality_data();
-    void equality();
-    void ordering_data();
-    void ordering();
+    void comparison_data();
+    void comparison();
     void sortedOrderMatchesNumericKey();
     void assignmentKeepsSource();
     void traits();
     void variantRoundTrip();
-    void variantComparison_data();
+    void variantComparison_data() { comparison_data(); }
     void variantComparison();
     void lookupByName();
 };
@@ -89,54 +87,45 @@ void tst_PciAddress::set()
     QCOMPARE(address, PciAddress());
 }
 
-void tst_PciAddress::equality_data()
+// Pairs of addresses and how the first compares with the second: -1 before, 0 equal, 1 after.
+void tst_PciAddress::comparison_data()
 {
     QTest::addColumn<PciAddress>("a");
     QTest::addColumn<PciAddress>("b");
-    QTest::addColumn<bool>("equal");
-    QTest::addRow("same") << PciAddress(1, 2, 3, 4) << PciAddress(1, 2, 3, 4) << true;
-    QTest::addRow("segment differs") << PciAddress(1, 2, 3, 4) << PciAddress(2, 2, 3, 4) << false;
-    QTest::addRow("bus differs") << PciAddress(1, 2, 3, 4) << PciAddress(1, 3, 3, 4) << false;
-    QTest::addRow("device differs") << PciAddress(1, 2, 3, 4) << PciAddress(1, 2, 4, 4) << false;
-    QTest::addRow("function differs") << PciAddress(1, 2, 3, 4) << PciAddress(1, 2, 3, 5) << false;
+    QTest::addColumn<int>("order");
+    QTest::addRow("same") << PciAddress(1, 2, 3, 4) << PciAddress(1, 2, 3, 4) << 0;
+    QTest::addRow("segment differs") << PciAddress(1, 2, 3, 4) << PciAddress(2, 2, 3, 4) << -1;
+    QTest::addRow("bus differs") << PciAddress(1, 2, 3, 4) << PciAddress(1, 3, 3, 4) << -1;
+    QTest::addRow("device differs") << PciAddress(1, 2, 3, 4) << PciAddress(1, 2, 4, 4) << -1;
+    QTest::addRow("function differs") << PciAddress(1, 2, 3, 4) << PciAddress(1, 2, 3, 5) << -1;
     QTest::addRow("device above 31, function above 7")
-            << PciAddress(0, 0, 200, 9) << PciAddress(0, 0, 200, 9) << true;
+            << PciAddress(0, 0, 200, 9) << PciAddress(0, 0, 200, 9) << 0;
+    QTest::addRow("segment outranks the rest")
+            << PciAddress(1, 0, 0, 0) << PciAddress(0, 255, 255, 255) << 1;
+    QTest::addRow("bus outranks device and function")
+            << PciAddress(0, 0, 255, 255) << PciAddress(0, 1, 0, 0) << -1;
+    QTest::addRow("device outranks function")
+            << PciAddress(0, 0, 1, 0) << PciAddress(0, 0, 0, 7) << 1;
+    QTest::addRow("function") << PciAddress(0, 0, 0, 7) << PciAddress(0, 0, 0, 6) << 1;
+    QTest::addRow("segment 65535 is unsigned")
+            << PciAddress(0, 0, 0, 0) << PciAddress(65535, 0, 0, 0) << -1;
+    QTest::addRow("bus 255 is unsigned")
+            << PciAddress(0, 0, 0, 0) << PciAddress(0, 255, 0, 0) << -1;
+    QTest::addRow("function 9 orders like any")
+            << PciAddress(0, 0, 0, 8) << PciAddress(0, 0, 0, 9) << -1;
 }
 
-void tst_PciAddress::equality()
+void tst_PciAddress::comparison()
 {
     QFETCH(PciAddress, a);
     QFETCH(PciAddress, b);
-    QFETCH(bool, equal);
-    QCOMPARE(a == b, equal);
-    QCOMPARE(b == a, equal);
-}
-
-void tst_PciAddress::ordering_data()
-{
-    QTest::addColumn<PciAddress>("lower");
-    QTest::addColumn<PciAddress>("higher");
-    QTest::addRow("segment outranks the rest")
-            << PciAddress(0, 255, 255, 255) << PciAddress(1, 0, 0, 0);
-    QTest::addRow("bus outranks device and function")
-            << PciAddress(0, 0, 255, 255) << PciAddress(0, 1, 0, 0);
-    QTest::addRow("device outranks function") << PciAddress(0, 0, 0, 7) << PciAddress(0, 0, 1, 0);
-    QTest::addRow("function") << PciAddress(0, 0, 0, 0) << PciAddress(0, 0, 0, 1);
-    QTest::addRow("segment 65535 is unsigned")
-            << PciAddress(0, 0, 0, 0) << PciAddress(65535, 0, 0, 0);
-    QTest::addRow("bus 255 is unsigned") << PciAddress(0, 0, 0, 0) << PciAddress(0, 255, 0, 0);
-    QTest::addRow("function 9 orders like any") << PciAddress(0, 0, 0, 8) << PciAddress(0, 0, 0, 9);
-}
-
-void tst_PciAddress::ordering()
-{
-    QFETCH(PciAddress, lower);
-    QFETCH(PciAddress, higher);
-    QVERIFY(lower < higher);
-    QVERIFY(!(higher < lower));
-    QVERIFY(!(lower == higher));
-    QVERIFY(!(lower < lower));
-    QVERIFY(!(higher < higher));
+    QFETCH(int, order);
+    QCOMPARE(a == b, order == 0);
+    QCOMPARE(b == a, order == 0);
+    QCOMPARE(a < b, order < 0);
+    QCOMPARE(b<a, order> 0);
+    QVERIFY(!(a < a));
+    QVERIFY(!(b < b));
 }
 
 void tst_PciAddress::sortedOrderMatchesNumericKey()
@@ -196,28 +185,18 @@ void tst_PciAddress::variantRoundTrip()
     QCOMPARE(variant.value<PciAddress>(), address);
 }
 
-void tst_PciAddress::variantComparison_data()
-{
-    QTest::addColumn<PciAddress>("a");
-    QTest::addColumn<PciAddress>("b");
-    QTest::addRow("equal") << PciAddress(1, 2, 3, 4) << PciAddress(1, 2, 3, 4);
-    QTest::addRow("segment") << PciAddress(1, 0, 0, 0) << PciAddress(0, 255, 255, 255);
-    QTest::addRow("function") << PciAddress(0, 0, 0, 7) << PciAddress(0, 0, 0, 6);
-    QTest::addRow("device") << PciAddress(0, 0, 1, 0) << PciAddress(0, 0, 2, 0);
-}
-
 void tst_PciAddress::variantComparison()
 {
     QFETCH(PciAddress, a);
     QFETCH(PciAddress, b);
+    QFETCH(int, order);
     const QVariant va = a;
     const QVariant vb = b;
-    QCOMPARE(va == vb, a == b);
-    const QPartialOrdering order = QVariant::compare(va, vb);
-    const QPartialOrdering expected = a < b ? QPartialOrdering::Less
-            : b < a                         ? QPartialOrdering::Greater
-                                            : QPartialOrdering::Equivalent;
-    QVERIFY(order == expected);
+    QCOMPARE(va == vb, order == 0);
+    const QPartialOrdering expected = order < 0 ? QPartialOrdering::Less
+            : order > 0                         ? QPartialOrdering::Greater
+                                                : QPartialOrdering::Equivalent;
+    QVERIFY(QVariant::compare(va, vb) == expected);
 }
 
 void tst_PciAddress::lookupByName()

@@ -132,25 +132,20 @@ private:
 class KXCOMMONLIB_EXPORT KxReadResult8 : public KxReadResult
 {
 public:
-    /// \name Construction, copying, moving and destruction
+    /// \name Construction
     ///@{
     /** \brief Constructs a result that holds 0, with a status in its default state. */
     KxReadResult8();
     /** \brief Constructs a result that holds \a number, with a status in its default state. */
     explicit KxReadResult8(unsigned char number);
-    /** \brief Constructs a copy of \a other: its status, value and value type. */
+    ///@}
+    /// \name Copying, moving and destruction
+    ///@{
+    /** \brief As every typed result's: see the description of KxReadResult. */
     KxReadResult8(const KxReadResult8 &other);
-    /** \brief Constructs a copy of \a other, which keeps its contents: a move copies. */
     KxReadResult8(KxReadResult8 &&other);
-    /** \brief Destroys the result; virtual, so it is released through a KxReadResult pointer too.
-     */
     ~KxReadResult8() override;
-    /** \brief Takes the status, the value and the value type of \a other; returns this result. */
     KxReadResult8 &operator=(const KxReadResult8 &other);
-    /**
-     * \brief Takes the status, the value and the value type of \a other, which keeps them;
-     * returns this result.
-     */
     KxReadResult8 &operator=(KxReadResult8 &&other);
     ///@}
 
@@ -172,25 +167,20 @@ public:
 class KXCOMMONLIB_EXPORT KxReadResult16 : public KxReadResult
 {
 public:
-    /// \name Construction, copying, moving and destruction
+    /// \name Construction
     ///@{
     /** \brief Constructs a result that holds 0, with a status in its default state. */
     KxReadResult16();
     /** \brief Constructs a result that holds \a number, with a status in its default state. */
     explicit KxReadResult16(unsigned short number);
-    /** \brief Constructs a copy of \a other: its status, value and value type. */
+    ///@}
+    /// \name Copying, moving and destruction
+    ///@{
+    /** \brief As every typed result's: see the description of KxReadResult. */
     KxReadResult16(const KxReadResult16 &other);
-    /** \brief Constructs a copy of \a other, which keeps its contents: a move copies. */
     KxReadResult16(KxReadResult16 &&other);
-    /** \brief Destroys the result; virtual, so it is released through a KxReadResult pointer too.
-     */
     ~KxReadResult16() override;
-    /** \brief Takes the status, the value and the value type of \a other; returns this result. */
     KxReadResult16 &operator=(const KxReadResult16 &other);
-    /**
-     * \brief Takes the status, the value and the value type of \a other, which keeps them;
-     * returns this result.
-     */
     KxReadResult16 &operator=(KxReadResult16 &&other);
     ///@}
 
@@ -212,25 +202,20 @@ public:
 class KXCOMMONLIB_EXPORT KxReadResult32 : public KxReadResult
 {
 public:
-    /// \name Construction, copying, moving and destruction
+    /// \name Construction
     ///@{
     /** \brief Constructs a result that holds 0, with a status in its default state. */
     KxReadResult32();
     /** \brief Constructs a result that holds \a number, with a status in its default state. */
     explicit KxReadResult32(unsigned int number);
-    /** \brief Constructs a copy of \a other: its status, value and value type. */
+    ///@}
+    /// \name Copying, moving and destruction
+    ///@{
+    /** \brief As every typed result's: see the description of KxReadResult. */
     KxReadResult32(const KxReadResult32 &other);
-    /** \brief Constructs a copy of \a other, which keeps its contents: a move copies. */
     KxReadResult32(KxReadResult32 &&other);
-    /** \brief Destroys the result; virtual, so it is released through a KxReadResult pointer too.
-     */
     ~KxReadResult32() override;
-    /** \brief Takes the status, the value and the value type of \a other; returns this result. */
     KxReadResult32 &operator=(const KxReadResult32 &other);
-    /**
-     * \brief Takes the status, the value and the value type of \a other, which keeps them;
-     * returns this result.
-     */
     KxReadResult32 &operator=(KxReadResult32 &&other);
     ///@}
 
@@ -252,25 +237,20 @@ public:
 class KXCOMMONLIB_EXPORT KxReadResult64 : public KxReadResult
 {
 public:
-    /// \name Construction, copying, moving and destruction
+    /// \name Construction
     ///@{
     /** \brief Constructs a result that holds 0, with a status in its default state. */
     KxReadResult64();
     /** \brief Constructs a result that holds \a number, with a status in its default state. */
     explicit KxReadResult64(unsigned long long number);
-    /** \brief Constructs a copy of \a other: its status, value and value type. */
+    ///@}
+    /// \name Copying, moving and destruction
+    ///@{
+    /** \brief As every typed result's: see the description of KxReadResult. */
     KxReadResult64(const KxReadResult64 &other);
-    /** \brief Constructs a copy of \a other, which keeps its contents: a move copies. */
     KxReadResult64(KxReadResult64 &&other);
-    /** \brief Destroys the result; virtual, so it is released through a KxReadResult pointer too.
-     */
     ~KxReadResult64() override;
-    /** \brief Takes the status, the value and the value type of \a other; returns this result. */
     KxReadResult64 &operator=(const KxReadResult64 &other);
-    /**
-     * \brief Takes the status, the value and the value type of \a other, which keeps them;
-     * returns this result.
-     */
     KxReadResult64 &operator=(KxReadResult64 &&other);
     ///@}
 
@@ -292,25 +272,20 @@ public:
 class KXCOMMONLIB_EXPORT KxReadResultByteArray : public KxReadResult
 {
 public:
-    /// \name Construction, copying, moving and destruction
+    /// \name Construction
     ///@{
     /** \brief Constructs a result that holds an empty array, with a status in its default state. */
     KxReadResultByteArray();
     /** \brief Constructs a result that holds \a bytes, with a status in its default state. */
     explicit KxReadResultByteArray(const QByteArray &bytes);
-    /** \brief Constructs a copy of \a other: its status, value and value type. */
+    ///@}
+    /// \name Copying, moving and destruction
+    ///@{
+    /** \brief As every typed result's: see the description of KxReadResult. */
     KxReadResultByteArray(const KxReadResultByteArray &other);
-    /** \brief Constructs a copy of \a other, which keeps its contents: a move copies. */
     KxReadResultByteArray(KxReadResultByteArray &&other);
-    /** \brief Destroys the result; virtual, so it is released through a KxReadResult pointer too.
-     */
     ~KxReadResultByteArray() override;
-    /** \brief Takes the status, the value and the value type of \a other; returns this result. */
     KxReadResultByteArray &operator=(const KxReadResultByteArray &other);
-    /**
-     * \brief Takes the status, the value and the value type of \a other, which keeps them;
-     * returns this result.
-     */
     KxReadResultByteArray &operator=(KxReadResultByteArray &&other);
     ///@}
 
@@ -329,26 +304,21 @@ public:
 class KXCOMMONLIB_EXPORT KxReadResultString : public KxReadResult
 {
 public:
-    /// \name Construction, copying, moving and destruction
+    /// \name Construction
     ///@{
     /** \brief Constructs a result that holds an empty string, with a status in its default state.
      */
     KxReadResultString();
     /** \brief Constructs a result that holds \a text, with a status in its default state. */
     explicit KxReadResultString(const QString &text);
-    /** \brief Constructs a copy of \a other: its status, value and value type. */
+    ///@}
+    /// \name Copying, moving and destruction
+    ///@{
+    /** \brief As every typed result's: see the description of KxReadResult. */
     KxReadResultString(const KxReadResultString &other);
-    /** \brief Constructs a copy of \a other, which keeps its contents: a move copies. */
     KxReadResultString(KxReadResultString &&other);
-    /** \brief Destroys the result; virtual, so it is released through a KxReadResult pointer too.
-     */
     ~KxReadResultString() override;
-    /** \brief Takes the status, the value and the value type of \a other; returns this result. */
     KxReadResultString &operator=(const KxReadResultString &other);
-    /**
-     * \brief Takes the status, the value and the value type of \a other, which keeps them;
-     * returns this result.
-     */
     KxReadResultString &operator=(KxReadResultString &&other);
     ///@}
 
@@ -368,26 +338,21 @@ public:
 class KXCOMMONLIB_EXPORT KxReadResultPciAddress : public KxReadResult
 {
 public:
-    /// \name Construction, copying, moving and destruction
+    /// \name Construction
     ///@{
     /** \brief Constructs a result that holds the all-zero address, with a status in its default
      * state. */
     KxReadResultPciAddress();
     /** \brief Constructs a result that holds \a address, with a status in its default state. */
     explicit KxReadResultPciAddress(const PciAddress &address);
-    /** \brief Constructs a copy of \a other: its status, value and value type. */
+    ///@}
+    /// \name Copying, moving and destruction
+    ///@{
+    /** \brief As every typed result's: see the description of KxReadResult. */
     KxReadResultPciAddress(const KxReadResultPciAddress &other);
-    /** \brief Constructs a copy of \a other, which keeps its contents: a move copies. */
     KxReadResultPciAddress(KxReadResultPciAddress &&other);
-    /** \brief Destroys the result; virtual, so it is released through a KxReadResult pointer too.
-     */
     ~KxReadResultPciAddress() override;
-    /** \brief Takes the status, the value and the value type of \a other; returns this result. */
     KxReadResultPciAddress &operator=(const KxReadResultPciAddress &other);
-    /**
-     * \brief Takes the status, the value and the value type of \a other, which keeps them;
-     * returns this result.
-     */
     KxReadResultPciAddress &operator=(KxReadResultPciAddress &&other);
     ///@}
 

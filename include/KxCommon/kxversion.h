@@ -141,7 +141,7 @@ public:
 
 private:
     /// \cond
-    // Documented at their declarations above.
+    // Documented at their declarations below.
     friend bool operator==(KxVersion &a, KxVersion &b);
     friend bool operator<(KxVersion &a, KxVersion &b);
     /// \endcond
