@@ -123,7 +123,7 @@ void tst_PciAddress::comparison()
     QCOMPARE(a == b, order == 0);
     QCOMPARE(b == a, order == 0);
     QCOMPARE(a < b, order < 0);
-    QCOMPARE(b<a, order> 0);
+    QCOMPARE(b < a, 0 < order);
     QVERIFY(!(a < a));
     QVERIFY(!(b < b));
 }
